@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+// The contract between the compiled story and the game. The story is written with plain lines, choices and tags, and
+// is rewritten at load so that they call the game. Elements are replaced where they stand and no index ever shifts,
+// because their paths are stored in saves and are the keys of other resources.
+namespace dungeon::StoryRewriting {
+
+inline constexpr const char* ActionFunction = "game_action";
+inline constexpr const char* CheckFunction = "game_check";
+// The action that precedes every line; the line's path follows it.
+inline constexpr std::string_view LineAnnouncement = "action:portrait_line id=";
+// The line that follows every other action, so that the story's step ends there.
+inline constexpr std::string_view YieldMarker = "__NARRATIVE_YIELD__";
+
+inline constexpr const char* OpenCommissionKey = "open_commission_panel";
+inline constexpr const char* OpenBackpackKey = "open_backpack";
+
+// What has to be read from the story before it is rewritten.
+struct Survey {
+    std::map<std::string, std::string> featurePaths;    // choice-point path to callback key
+    std::map<std::string, std::string> backgroundTexts; // "<actor code>:full" or ":partial" to the lens text
+};
+
+// Both throw for a malformed document.
+Survey TakeSurvey(std::string_view source);
+std::string Rewrite(std::string_view source);
+
+} // namespace dungeon::StoryRewriting
