@@ -1,7 +1,6 @@
 #pragma once
 
 #include "narrative/DialogueData.h"
-#include "narrative/StoryText.h"
 #include "story/Story.h"
 
 #include <functional>
@@ -50,7 +49,7 @@ public:
     // Asked after every step; true ends the read and drops that step's text.
     std::function<bool()> ShouldPause;
 
-    std::string Speaker{StoryText::Narrator}; // of the next line that names nobody
+    std::string Speaker = Narrator; // of the next line that names nobody
     std::string LastLineId;
     std::string LastAction;
     std::map<std::string, std::string> BackgroundTexts; // "<actor code>:full" or ":partial" to the lens text

@@ -1,5 +1,7 @@
 #include "narrative/StoryRewriting.h"
 
+#include "narrative/DialogueData.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -15,10 +17,8 @@ using Texts = std::map<std::string, std::string>;
 constexpr std::string_view LensPrefix = "LENS_";
 constexpr size_t ActorCodeLength = 2;
 constexpr std::string_view ActionText = "^action:";
-constexpr std::string_view CommissionMarker = "^委托名称：";
 constexpr std::string_view BackgroundHeader = "^往事记录：";
 constexpr std::string_view SuccessionHints[] = {"^主属性：", "^副属性：", "^继任培养方向："};
-constexpr const char* CheckKnot = "resolve_check";
 
 // The element's string; empty for any other element.
 std::string_view Word(const Json& element) {
@@ -66,7 +66,8 @@ void FindMenuFeatures(const std::string& name, const Json& knot, Texts& featureP
         if (!menu[i].contains("*"))
             continue;
         if (choices == 0 || choices == 2)
-            featurePaths[name + ".0." + std::to_string(i)] = choices == 0 ? OpenCommissionKey : OpenBackpackKey;
+            featurePaths[name + ".0." + std::to_string(i)] =
+                choices == 0 ? DialogueOption::OpenCommissionKey : DialogueOption::OpenBackpackKey;
         ++choices;
     }
 }
@@ -228,6 +229,10 @@ void AddHostKnots(Json::object_t& knots) {
 
 } // namespace
 
+bool HidesText(std::string_view knot) {
+    return IsActorLens(knot) || (knot.starts_with(LensPrefix) && knot.ends_with("_DONE"));
+}
+
 Survey TakeSurvey(std::string_view source) {
     Json document = Json::parse(source);
     const Json::object_t& knots = Knots(document);
@@ -246,7 +251,7 @@ std::string Rewrite(std::string_view source) {
     for (auto& [name, knot] : Knots(document)) {
         if (EndsWithIgnoringCase(name, "_COMMISSION"))
             ReplaceContractText(knot);
-        if (IsActorLens(name) || (name.starts_with(LensPrefix) && name.ends_with("_DONE")))
+        if (HidesText(name))
             HideText(knot);
     }
     RewriteTagsAndChecks(document["root"], "");

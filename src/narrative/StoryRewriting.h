@@ -11,19 +11,23 @@ namespace dungeon::StoryRewriting {
 
 inline constexpr const char* ActionFunction = "game_action";
 inline constexpr const char* CheckFunction = "game_check";
+// The story function that asks for a check, which the rewriting adds.
+inline constexpr const char* CheckKnot = "resolve_check";
+// The text of a commission knot that becomes the commission screen.
+inline constexpr std::string_view CommissionMarker = "^委托名称：";
 // The action that precedes every line; the line's path follows it.
 inline constexpr std::string_view LineAnnouncement = "action:portrait_line id=";
 // The line that follows every other action, so that the story's step ends there.
 inline constexpr std::string_view YieldMarker = "__NARRATIVE_YIELD__";
-
-inline constexpr const char* OpenCommissionKey = "open_commission_panel";
-inline constexpr const char* OpenBackpackKey = "open_backpack";
 
 // What has to be read from the story before it is rewritten.
 struct Survey {
     std::map<std::string, std::string> featurePaths;    // choice-point path to callback key
     std::map<std::string, std::string> backgroundTexts; // "<actor code>:full" or ":partial" to the lens text
 };
+
+// The lens knots keep their text for the archive and show none of it.
+bool HidesText(std::string_view knot);
 
 // Both throw for a malformed document.
 Survey TakeSurvey(std::string_view source);

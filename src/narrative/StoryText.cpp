@@ -1,5 +1,7 @@
 #include "narrative/StoryText.h"
 
+#include "narrative/DialogueData.h"
+
 #include <algorithm>
 
 namespace dungeon::StoryText {

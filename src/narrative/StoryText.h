@@ -7,8 +7,6 @@
 // How the text of a story line is read: its blanks and its speaker. The story compiler shares these rules.
 namespace dungeon::StoryText {
 
-inline constexpr std::string_view Narrator = "旁白";
-
 struct SpokenLine {
     std::string speaker;
     std::string content;

@@ -11,6 +11,8 @@
 // its named containers and, under "#f", its flags. The comments below give each element's JSON form.
 namespace story {
 
+inline constexpr int CountVisitsFlag = 1;
+
 enum class Op {
     // Output
     Text,        // "^text"

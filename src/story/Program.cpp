@@ -15,7 +15,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int MaxNesting = 200;
-constexpr int CountVisitsFlag = 1;
 
 const std::map<std::string_view, Op> Commands = {
     {"\n", Op::LineBreak}, {"out", Op::Print}, {"str", Op::BeginString}, {"/str", Op::EndString},
