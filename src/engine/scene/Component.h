@@ -63,6 +63,7 @@ private:
     bool _live = false;
     bool _created = false;
     bool _started = false;
+    bool _retired = false;
 };
 
 } // namespace engine

@@ -14,6 +14,9 @@ void SetVolume(float volume);
 // worth in every frame. Returns the stereo samples, interleaved, that were mixed since the last call.
 std::vector<float> TakeMixedSamples();
 
+// Whether there is a mixer, so that sounds need decoding.
+bool IsMixing();
+
 // Called by the application.
 void EndFrame();
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Font;
+
 struct Vertex {
     Vec2 position;
     Color color;
@@ -38,6 +40,7 @@ struct Picture {
 };
 
 struct Glyph {
+    Font* font = nullptr;
     char32_t code = 0;
     int pixelSize = 0;
     bool bold = false;

@@ -13,6 +13,8 @@ public:
     // Its share of a row's spare width.
     float flexibleWidth = 0;
     bool ignoreLayout = false;
+
+    const LayoutElement* AsLayoutElement() const override { return this; }
 };
 
 // Places the active children in a row or a column.
@@ -65,7 +67,10 @@ private:
 };
 
 // Keeps the node as tall as its text or layout group wants.
-class HeightFitter : public Widget {};
+class HeightFitter : public Widget {
+public:
+    void Resize() override;
+};
 
 // What a node wants: its layout element's word, else the most that any of its widgets asks, else its present size.
 float PreferredWidth(const Node& node);

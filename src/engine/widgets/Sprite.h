@@ -17,6 +17,12 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 struct Bitmap {
     Vec2i size;
     std::vector<std::uint32_t> pixels;
+
+    static Bitmap Blank(Vec2i size) {
+        return {size, std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y))};
+    }
+    std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * size.x; }
+    const std::uint32_t* Row(int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * size.x; }
 };
 
 // A picture. One from a file is decoded when it is drawn, so a run without a window never pays for it.

@@ -39,6 +39,7 @@ private:
     const TextLayout& LayOut(float width) const;
 
     mutable std::string _laidOutText;
+    mutable std::string _laidOutFont;
     mutable TextStyle _laidOutStyle;
     mutable TextLayout _layout;
 };

@@ -8,7 +8,10 @@
 
 namespace engine {
 
+class Font;
+
 struct TextStyle {
+    Font* font = nullptr;
     float fontSize = 0;
     float lineSpacing = 1;
     std::optional<float> wrapWidth;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class LayoutElement;
+
 // Where a graphic draws: the node's frame, with the opacity and clipping of everything above it.
 struct Painter {
     DrawList& list;
@@ -23,8 +25,10 @@ class Widget : public Component {
 public:
     bool IsWidget() const final { return true; }
 
-    // Layout runs from the top down: a widget may resize its own node and place its children.
+    // Layout runs from the top down: a widget may resize its own node, and then place its children.
+    virtual void Resize() {}
     virtual void Arrange() {}
+    virtual const LayoutElement* AsLayoutElement() const { return nullptr; }
     virtual std::optional<float> WantedWidth() const { return std::nullopt; }
     virtual std::optional<float> WantedHeight(float /*width*/) const { return std::nullopt; }
 
@@ -35,6 +39,7 @@ public:
     virtual float Opacity() const { return 1; }
     virtual bool Clips() const { return false; }
     virtual bool LetsPointerThrough() const { return false; }
+    virtual bool DisablesControls() const { return false; }
 };
 
 // Calls the action for each enabled widget of a node.
@@ -65,6 +70,7 @@ public:
 
     float Opacity() const override { return alpha; }
     bool LetsPointerThrough() const override { return !blocksPointer; }
+    bool DisablesControls() const override { return !interactable; }
 };
 
 // Hides, and keeps the pointer from, whatever lies outside the node's rectangle.
