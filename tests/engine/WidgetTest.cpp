@@ -1,0 +1,204 @@
+#include "engine/backend/Font.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/Focus.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Vec2 Centre{960, 540};
+
+MATCHER_P(IsColor, wanted, "") {
+    *result_listener << arg.r << " " << arg.g << " " << arg.b;
+    return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) < 0.04f;
+}
+
+class WidgetTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        root = AddCanvas(0);
+    }
+
+    static Node& AddCanvas(int sortOrder) { return Scenes::CreateRoot("Canvas").Add<Canvas>(sortOrder).GetNode(); }
+
+    Button& AddButton(Node& parent, const std::string& name, Vec2 position = {}) {
+        Node& node = parent.AddChild(name, Placement::At(position, {200, 100}));
+        node.Add<Image>();
+        Button& button = node.Add<Button>();
+        button.clicked.Connect(&node, [this, name] { clicks.push_back(name); });
+        return button;
+    }
+
+    // 300 tall, over ten rows of 100.
+    ScrollView& AddList() {
+        Node& node = root->AddChild("List", Placement::At({}, {200, 300}));
+        node.Add<RectMask>();
+        ScrollView& view = node.Add<ScrollView>();
+        view.content = node.AddChild("Content", Placement::TopStrip(0));
+        view.content->Add<LayoutGroup>(LayoutGroup::Direction::Vertical);
+        view.content->Add<HeightFitter>();
+        for (int row = 0; row < 10; ++row)
+            AddButton(*view.content, std::to_string(row));
+        Step();
+        return view;
+    }
+
+    static std::vector<std::u32string> Lines(std::string_view text, float width) {
+        const auto layout = TextLayout::Of(text, {.font = &Font::Get({}), .fontSize = 10, .wrapWidth = width});
+        std::vector<std::u32string> lines;
+        for (const TextLayout::Line& line : layout.lines) {
+            lines.emplace_back();
+            for (std::size_t i = line.begin; i < line.end; ++i)
+                lines.back() += layout.glyphs[i].code;
+        }
+        return lines;
+    }
+
+    Handle<Node> root;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(WidgetTest, ATapGoesToTheTopmostCanvasThatCatchesIt) {
+    Node& overlay = AddCanvas(5);
+    AddButton(overlay, "Above");
+    AddButton(AddCanvas(1), "Below");
+    Tap(Centre);
+    CanvasGroup& group = overlay.Add<CanvasGroup>();
+    group.interactable = false;
+    Tap(Centre);
+    group.blocksPointer = false;
+    Tap(Centre);
+    EXPECT_THAT(clicks, ElementsAre("Above", "Below"));
+}
+
+TEST_F(WidgetTest, FingersClickApartAndNeitherACancelNorASlideOffClicks) {
+    AddButton(*root, "Left", {-300, 0});
+    AddButton(*root, "Right", {300, 0});
+    const Vec2 left = Centre - Vec2{300, 0};
+    const Vec2 right = Centre + Vec2{300, 0};
+    Press(left, 1);
+    Press(right, 2);
+    Release(right, 2);
+    Release(left, 1);
+
+    Press(left);
+    Send(Touch{0, TouchPhase::Cancelled, left});
+    Press(left);
+    Release(right);
+    EXPECT_THAT(clicks, ElementsAre("Right", "Left"));
+}
+
+TEST_F(WidgetTest, ASwipeScrollsWithInertiaInsteadOfClickingAndHiddenRowsAreNotHit) {
+    ScrollView& view = AddList();
+    Tap(Centre - Vec2{0, 200});
+    Press(Centre);
+    for (float y = 8; y <= 80; y += 8)
+        MoveTo(Centre + Vec2{0, y});
+    Release(Centre + Vec2{0, 80});
+    EXPECT_THAT(clicks, IsEmpty());
+
+    const float atRelease = view.VerticalPosition();
+    EXPECT_NEAR(atRelease, 0.9f, 0.03f);
+    Wait(5);
+    EXPECT_LT(view.VerticalPosition(), atRelease - 0.1f);
+
+    Send(WheelTurn{Centre, -100});
+    Tap(Centre);
+    EXPECT_THAT(clicks, ElementsAre("8"));
+}
+
+TEST_F(WidgetTest, KeysMoveTheFocusAndSubmitButNeverUnderACover) {
+    ScrollView& view = AddList();
+    Focus::Set(&Find("0"));
+    for (int i = 0; i < 4; ++i)
+        PressKey(Key::Down);
+    PressKey(Key::Return);
+    EXPECT_EQ(VisibleBounds(Find("4")).Height(), 100);
+    EXPECT_LT(view.VerticalPosition(), 1);
+
+    root->AddChild("Cover").Add<Image>(Color::Clear());
+    PressKey(Key::Space);
+    EXPECT_THAT(clicks, ElementsAre("4"));
+}
+
+TEST_F(WidgetTest, SlidersTogglesAndDropdownsFollowTouches) {
+    const auto place = [this](float y) -> Node& {
+        return root->AddChild("Control", Placement::At({0, y}, {400, 80})).Add<Image>().GetNode();
+    };
+    Slider& slider = place(200).Add<Slider>();
+    Toggle& toggle = place(100).Add<Toggle>();
+    Dropdown& dropdown = place(0).Add<Dropdown>();
+    dropdown.options = {"小", "大"};
+
+    Press(Centre + Vec2{-100, 200});
+    EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
+    MoveTo({1900, 10});
+    Release({1900, 10});
+    EXPECT_FLOAT_EQ(slider.Value(), 1);
+    Tap(toggle);
+    EXPECT_TRUE(toggle.IsOn());
+    Tap(dropdown);
+    Tap("大");
+    EXPECT_EQ(dropdown.Value(), 1);
+    EXPECT_FALSE(TryFind("DropdownList"));
+}
+
+TEST_F(WidgetTest, LinesNeverStartWithClosingPunctuationAndUnbreakableRunsAreCut) {
+    EXPECT_THAT(Lines("欢迎来到，地牢“深处”。", 40), ElementsAre(U"欢迎来", U"到，地牢", U"“深", U"处”。"));
+    EXPECT_THAT(Lines("！！！！！", 30), ElementsAre(U"！！！", U"！！"));
+    EXPECT_THAT(Lines("一\n\n二", 40), ElementsAre(U"一\n", U"\n", U"二"));
+}
+
+TEST_F(WidgetTest, TagsStyleTheTextEvenBeforeTheyAreClosed) {
+    const auto layout =
+        TextLayout::Of("<b>甲</b><u><size=20><color=#FF000080>乙", {.font = &Font::Get({}), .fontSize = 10});
+    ASSERT_EQ(layout.glyphs.size(), 5u);
+    EXPECT_TRUE(layout.glyphs[0].bold);
+    EXPECT_EQ(layout.glyphs[1].code, U'<');
+    EXPECT_FALSE(layout.glyphs[4].bold);
+    EXPECT_EQ(layout.glyphs[4].fontSize, 20);
+    EXPECT_THAT(*layout.glyphs[4].color, IsColor(Color{1, 0, 0}));
+    EXPECT_FLOAT_EQ(layout.size.y, 26);
+}
+
+TEST_F(WidgetTest, ARowGrowsWithItsWrappedLabel) {
+    Node& row = root->AddChild("Row", Placement::At({}, {120, 10}));
+    row.Add<LayoutGroup>(LayoutGroup::Direction::Horizontal, 0, Insets::All(10));
+    row.Add<HeightFitter>();
+    Node& label = row.AddChild("Label");
+    label.Add<Text>("一二三四五六七八九十百", 20);
+    LayoutElement& element = label.Add<LayoutElement>();
+    element.preferredWidth = 40;
+    element.flexibleWidth = 1;
+    Step();
+    EXPECT_EQ(label.Size(), (Vec2{100, 78}));
+    EXPECT_EQ(row.Size().y, 98);
+}
+
+TEST_F(WidgetTest, PicturesAreSlicedTintedGreyedAndClipped) {
+    // A red border one pixel wide around a green middle.
+    Bitmap pixels{{3, 3}, std::vector<std::uint32_t>(9, 0xFFFF0000)};
+    pixels.Row(1)[1] = 0xFF00FF00;
+    Node& mask = root->AddChild("Mask", Placement::At({-50, 0}, {100, 400}));
+    mask.Add<RectMask>();
+    Image& image =
+        mask.AddChild("Image", Placement::At({50, 0}, {200, 200})).Add<Image>(Sprite::FromPixels("", pixels));
+    image.slices = Insets::All(1);
+
+    EXPECT_THAT(Backend().PixelAt(Centre - Vec2{100, 0}), IsColor(Color{1, 0, 0}));
+    EXPECT_THAT(Backend().PixelAt(Centre - Vec2{98, 0}), IsColor(Color{0, 1, 0}));
+    EXPECT_THAT(Backend().PixelAt(Centre + Vec2{2, 0}), IsColor(Color::Black()));
+    mask.Add<CanvasGroup>().alpha = 0.5f;
+    image.material = Material::Grey;
+    EXPECT_THAT(Backend().PixelAt(Centre - Vec2{50, 0}), IsColor(Color::Grey(0.29f)));
+}
+
+} // namespace
