@@ -1,7 +1,8 @@
 #include "narrative/NarrativeRuntime.h"
 
+#include "engine/Strings.h"
+#include "narrative/SpokenLine.h"
 #include "narrative/StoryRewriting.h"
-#include "narrative/StoryText.h"
 #include "story/Program.h"
 
 #include <stdexcept>
@@ -66,7 +67,7 @@ std::optional<DialogueData> NarrativeRuntime::Read() {
         ++steps;
         if (ShouldPause && ShouldPause())
             break;
-        if (auto line = MakeLine(std::move(*text)))
+        if (auto line = MakeLine(*text))
             node.lines.push_back(std::move(*line));
     }
     if (steps == MaxStepsPerRead)
@@ -92,10 +93,10 @@ std::optional<std::string> NarrativeRuntime::Step() {
     }
 }
 
-std::optional<DialogueLineData> NarrativeRuntime::MakeLine(std::string text) {
+std::optional<DialogueLineData> NarrativeRuntime::MakeLine(std::string_view text) {
     DialogueLineData line;
-    line.content = StoryText::Trimmed(StoryText::Without(std::move(text), StoryRewriting::YieldMarker));
-    if (auto spoken = StoryText::SplitSpeaker(line.content)) {
+    line.content = engine::Trim(engine::ReplaceAll(text, StoryRewriting::YieldMarker, ""));
+    if (auto spoken = SpokenLine::Split(line.content)) {
         Speaker = std::move(spoken->speaker);
         line.content = std::move(spoken->content);
     }
@@ -109,7 +110,7 @@ std::optional<DialogueLineData> NarrativeRuntime::MakeLine(std::string text) {
 void NarrativeRuntime::AddOptions(DialogueNode& node) {
     for (const story::Choice& choice : _story->CurrentChoices()) {
         DialogueOption& option = node.options.emplace_back();
-        option.text = StoryText::Trimmed(StoryText::Without(choice.text, PreviewPrefix));
+        option.text = engine::Trim(engine::ReplaceAll(choice.text, PreviewPrefix, ""));
         option.param = choice.index;
         option.choiceId = choice.sourcePath;
         option.targetNodeId = StoryNodeId;

@@ -58,7 +58,7 @@ private:
     void Bind();
     void ReceiveAction(const std::string& tag);
     std::optional<std::string> Step();
-    std::optional<DialogueLineData> MakeLine(std::string text);
+    std::optional<DialogueLineData> MakeLine(std::string_view text);
     void AddOptions(DialogueNode& node);
 
     std::shared_ptr<const story::Program> _prepared;

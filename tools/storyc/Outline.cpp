@@ -1,6 +1,6 @@
 #include "storyc/Outline.h"
 
-#include "narrative/StoryText.h"
+#include "engine/Strings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +35,7 @@ std::vector<IndentedLine> SplitLines(const SourceFile& file, Diagnostics& diagno
     std::istringstream stream(file.text.substr(file.text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0));
     std::string raw;
     for (Location where{file.name, 1}; std::getline(stream, raw); ++where.line) {
-        const std::string_view text = dungeon::StoryText::Trimmed(WithoutComment(raw));
+        const std::string_view text = engine::Trim(WithoutComment(raw));
         if (text.empty())
             continue;
         const size_t indent = text.data() - raw.data();

@@ -1,6 +1,6 @@
 #include "storyc/StatementParser.h"
 
-#include "narrative/StoryText.h"
+#include "narrative/SpokenLine.h"
 #include "storyc/Vocabulary.h"
 
 #include <utility>
@@ -8,8 +8,6 @@
 namespace storyc {
 
 namespace {
-
-namespace StoryText = dungeon::StoryText;
 
 constexpr const char* ActionPoints = "ap";
 constexpr std::string_view Colon = "：";
@@ -34,7 +32,7 @@ void FindSpeaker(Prose& prose) {
         return;
     }
     const std::string& opening = pieces.front().value.AsText();
-    if (const auto spoken = StoryText::SplitSpeaker(opening)) {
+    if (const auto spoken = dungeon::SpokenLine::Split(opening)) {
         prose.namesSpeaker = true;
         if (const Actor* actor = ActorWhoSpeaksAs(spoken->speaker))
             prose.speakingActor = actor->code;
