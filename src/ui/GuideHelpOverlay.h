@@ -29,16 +29,17 @@ public:
 
     struct View {
         engine::Handle<engine::Node> root;
+        // Everything of one mode, of which only one is active at a time.
+        engine::Handle<engine::Node> tutorial, help;
         engine::Handle<engine::Node> tutorialCopy;
         engine::Handle<engine::Node> helpCard;
         std::array<engine::Handle<engine::Image>, 4> dimmers;  // left, right, below, above
         std::array<engine::Handle<engine::Image>, 4> outlines; // bottom, top, left, right
-        engine::Handle<engine::Image> helpDim;
         engine::Handle<engine::Button> advance, skip, close, detailsButton, replay;
         engine::Handle<engine::Text> tutorialTitle, tutorialText, stepText;
         engine::Handle<engine::Text> helpTitle, mainText, detailText, detailsLabel;
         engine::Handle<engine::ScrollView> detailsScroll, tutorialScroll;
-        engine::Handle<engine::CanvasGroup> tutorialGroup, helpGroup;
+        engine::Handle<engine::CanvasGroup> tutorialGroup; // of the tutorial's card
     };
 
     // A root of its own.
@@ -75,6 +76,7 @@ private:
     void Replay();
     void Scan();
     void Render();
+    void ShowStep();
 
     // In GuideHelpPlacement.cpp.
     void LayOutHelpCard();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "ui/PanelBase.h"
 
 #include <vector>
 
@@ -16,8 +17,13 @@ class HiddenVisuals {
 public:
     // Hiding a node again keeps what was remembered the first time.
     void Hide(engine::Node& node);
-    // The HUD, the preparation, shop, backpack and talk screens, and the board.
-    void HideBusinessScreens();
+    // Every screen of those classes in the scene, open or not.
+    template <class... Classes>
+    void HideScreens() {
+        for (const PanelBase* panel : engine::Scenes::FindAll<PanelBase>())
+            if (IsAnyOf<Classes...>(panel))
+                Hide(panel->GetNode());
+    }
     void Restore();
 
 private:

@@ -48,4 +48,10 @@ private:
     bool _isOpen = false;
 };
 
+// False for no panel.
+template <class... Classes>
+bool IsAnyOf(const PanelBase* panel) {
+    return (dynamic_cast<const Classes*>(panel) || ...);
+}
+
 } // namespace dungeon

@@ -22,10 +22,10 @@ public:
 
     struct View {
         // One for each slot, in order.
-        std::vector<engine::Handle<engine::Button>> slots;
+        std::vector<engine::Handle<engine::Button>> slots, deleteButtons;
         std::vector<engine::Handle<engine::Text>> summaries, phaseNumbers, dayNumbers;
         engine::Handle<engine::Text> title;
-        engine::Handle<engine::Button> back;
+        engine::Handle<engine::Button> back, automaticBackupButton;
         // The box that asks before overwriting or deleting.
         engine::Handle<engine::Node> overwriteRoot;
         engine::Handle<engine::Text> overwriteText;
@@ -47,15 +47,13 @@ public:
     bool OnEscapePressed() override;
 
 private:
-    // In SaveSlotsLayout.cpp.
-    engine::Button& AddDeleteButton(int id);
-    engine::Button& AddAutomaticBackupButton();
-
     void Refresh();
     void RefreshSlot(int id);
     bool AcceptsCommands() const;
     void Select(int id);
+    void Load(int id);
     void Save(int id);
+    void Delete(int id);
     void AskDelete(int id);
     void Ask(int id, bool deleting);
     void ConfirmOverwrite();
@@ -63,8 +61,8 @@ private:
     void HideQuestion();
     void AskBackup(int id);
     void AskAutomaticBackup();
-    void LoadBackup(int id);
-    void LoadAutomaticBackup();
+    void OfferBackup(bool valid, const std::string& question, const std::string& failure,
+                     const std::function<bool(std::string& error)>& activate);
     void EnterGame();
     void ReportFailedLoad(const std::string& warning, const std::string& toast);
 
@@ -73,8 +71,6 @@ private:
     int _pendingOverwrite = 0; // the slot that the box asks about, or 0
     bool _pendingDelete = false;
     engine::Handle<SettingsPanel> _settingsSource;
-    std::vector<engine::Handle<engine::Button>> _deleteButtons;
-    engine::Handle<engine::Button> _automaticBackupButton;
     engine::Handle<engine::Node> _previousFocus;
 };
 

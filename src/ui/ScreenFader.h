@@ -34,7 +34,7 @@ protected:
 private:
     void StartFade(float from, float to, float seconds, std::function<void()> onComplete);
     engine::Routine Fade(float from, float to, float seconds, std::function<void()> onComplete);
-    void Hide();
+    void Settle(float alpha);
 
     View _view;
     engine::RoutineHandle _routine;

@@ -60,6 +60,8 @@ public:
 private:
     void Bind();
     void BindButtons();
+    template <class Widget, class Value>
+    void Listen(const engine::Handle<Widget>& widget, void (SettingsPanel::*handler)(Value));
     void BindSound();
     void BindDisplay();
     void ShowDisplayState(bool fullScreen);

@@ -41,6 +41,8 @@ protected:
     void OnStart() override;
 
 private:
+    void EnterGame();
+
     View _view;
 };
 

@@ -1,0 +1,55 @@
+#include "ui/UIPanelManager.h"
+
+#include "ui/SessionNavigation.h"
+#include "ui/SettingsPanel.h"
+#include "ui/StartGame.h"
+#include "ui/Widgets.h"
+
+using namespace engine;
+
+namespace dungeon {
+namespace {
+
+constexpr float MenuX = 590;
+constexpr float FirstCommandY = 70;
+constexpr float CommandPitch = 120;
+
+Button& AddCommand(Node& menu, int row, std::string name, std::string caption) {
+    const float y = FirstCommandY - CommandPitch * static_cast<float>(row);
+    Button& button = SessionNavigation::MakeButton(menu, std::move(name), std::move(caption), MenuX, y, 348, 116);
+    Widgets::CaptionOf(button).fontSize = Theme::HeadingSize;
+    return button;
+}
+
+// The title has no shared blocker, so its settings screen brings one that behaves alike.
+Node& AddSettings(Node& canvas) {
+    SettingsPanel& settings = SettingsPanel::Build(canvas);
+    Node& dim = settings.GetNode().AddChild("Dim");
+    dim.MoveToFirstSibling();
+    dim.Add<Image>(Theme::Dim);
+    dim.Add<EventRelay>().clicked.Connect(&settings, &SettingsPanel::OnClose);
+    return settings.GetNode();
+}
+
+} // namespace
+
+UIPanelManager& UIPanelManager::Build(Node& canvas) {
+    Widgets::AddBackground(canvas, "Art/Backgrounds/Title");
+    Node& menu = Widgets::AddStage(canvas);
+    Widgets::AddPicture(menu, "Logo", Placement::At({MenuX, 310}, {684, 270}), "Art/UI/Logo");
+    Button& newGame = AddCommand(menu, 0, "NewGame", "开始游戏");
+    Button& continueGame = AddCommand(menu, 1, "ContinueGame", "继续游戏");
+    Button& gallery = AddCommand(menu, 2, "Gallery", "结局画廊");
+    Button& settings = AddCommand(menu, 3, "OpenSettings", "设置");
+    Button& quit = AddCommand(menu, 4, "QuitGame", "退出游戏");
+
+    auto& commands = canvas.Add<StartGame>(SessionNavigation::GameScene, StartGame::View{gallery, continueGame});
+    quit.clicked.Connect(&commands, &StartGame::QuitGame);
+    return canvas.Add<UIPanelManager>(View{.pnl_start_game = menu,
+                                           .pnl_settings = AddSettings(canvas),
+                                           .btn_start_game = newGame,
+                                           .btn_continue_game = continueGame,
+                                           .btn_settings = settings});
+}
+
+} // namespace dungeon
