@@ -38,9 +38,6 @@ public:
     bool OnEscapePressed() override;
 
 private:
-    void Close();
-    void Rebuild();
-    void OnScrolled();
     void LoadEarlierRows();
     DialogueHistoryEntry& ShowLine(int index);
     void ReleaseRows();

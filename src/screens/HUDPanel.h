@@ -40,11 +40,9 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Button* GroupButton(const std::string& group) const;
+    engine::Button& GroupButton(const std::string& group) const;
     void RefreshArchiveButton();
     void TogglePlayer();
-    void ToggleBackpack();
-    void ToggleSettings();
     void ToggleHistory();
     void ToggleArchive();
 

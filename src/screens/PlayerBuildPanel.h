@@ -100,6 +100,8 @@ protected:
 private:
     const Options& ShownOptions() const { return _creating ? _view.types : _view.thoughts; }
     int Chosen() const { return _creating ? _aptitude : _thought; }
+    // The option whose details show: the first until one is chosen.
+    int ShownIndex() const { return std::clamp(Chosen(), 0, OptionCount - 1); }
 
     void Redraw();
     void RedrawChoice();

@@ -1,0 +1,85 @@
+#include "screens/HUDPanel.h"
+
+#include "ui/Widgets.h"
+
+using namespace engine;
+
+namespace dungeon {
+namespace {
+
+constexpr Widgets::LabelStyle Figure{.size = 32, .color = Theme::BrightGold, .alignment = Anchor::Left};
+constexpr Widgets::LabelStyle Note{.alignment = Anchor::Left};
+
+// A row that begins with an icon, `x` from the bar's left end.
+Node& AddReadout(Node& bar, const std::string& icon, float x, float width) {
+    Node& row = bar.AddChild(icon, Placement::Anchored(Anchor::Left, {x, 0}, {width, 56}));
+    row.Add<LayoutGroup>(LayoutGroup::Direction::Horizontal, 0, Insets{.left = 56}).alignment = Anchor::Left;
+    Widgets::AddPicture(row, "Icon", Placement::Anchored(Anchor::Left, {}, {48, 48}), "Art/Icons/" + icon)
+        .GetNode()
+        .Add<LayoutElement>()
+        .ignoreLayout = true;
+    return row;
+}
+
+void AddWord(Node& row, std::string name, const Widgets::LabelStyle& style, std::string text = {}) {
+    Widgets::AddLabel(row, std::move(name), Placement::At({}, {}), std::move(text), style).wrap = false;
+}
+
+void AddReadouts(Node& bar) {
+    Node& day = AddReadout(bar, "Day", 24, 170);
+    AddWord(day, "Before", Note, "第");
+    AddWord(day, "DayText", Figure);
+    AddWord(day, "After", Note, "天");
+
+    Node& phase = AddReadout(bar, "Phase", 208, 150);
+    AddWord(phase, "Caption", Note, "阶段");
+    AddWord(phase, "PhaseText", Figure);
+
+    AddWord(AddReadout(bar, "Cash", 372, 170), "CashText", Figure);
+    AddWord(AddReadout(bar, "Nutrient", 556, 190), "NutrientText", Note);
+
+    Node& points = AddReadout(bar, "ActionPoint", 756, 180);
+    AddWord(points, "Caption", Note, "行动点");
+    AddWord(points, "APText", Figure);
+
+    Widgets::AddLabel(bar, "RemainingDays", Placement::Anchored(Anchor::Left, {960, 19}, {320, 36}), "", Note);
+    Widgets::AddLabel(bar, "InstallmentPayment", Placement::Anchored(Anchor::Left, {960, -17}, {320, 36}), "", Note);
+}
+
+// `slot` counts from the bar's right end.
+void AddCommand(Node& buttons, int slot, const std::string& group, const std::string& icon, std::string caption) {
+    const Vec2 position{-20 - 96 * static_cast<float>(slot), 0};
+    Node& holder = buttons.AddChild(group, Placement::Anchored(Anchor::Right, position, {92, Theme::TouchSize}));
+    Node& node = holder.AddChild(group + "Button");
+    node.Add<Image>(Color::Clear());
+    Image& picture = Widgets::AddPicture(node, "Icon", Placement::At({0, 15}, {54, 54}), "Art/Icons/" + icon);
+    Widgets::AddLabel(node, "Label", Placement::At({0, -26}, {92, 30}), std::move(caption), {.size = Theme::SmallSize});
+    Widgets::MakeClickable(node).targetGraphic = picture;
+}
+
+} // namespace
+
+HUDPanel& HUDPanel::Build(Node& parent) {
+    Node& node = parent.AddChild("HUDPanel");
+    Image& plate = Widgets::AddPicture(node, "TopBar", Placement::TopStrip(Theme::TopBarHeight), "Art/UI/TopBar");
+    plate.fit = Image::Fit::Stretch;
+    plate.slices = Insets::Symmetric(48, 0);
+    plate.catchesPointer = true;
+
+    Node& bar = plate.GetNode().AddChild("Bar", Placement::At({0, 4}, {Theme::StageSize.x, Theme::TouchSize}));
+    AddReadouts(bar);
+    Node& buttons = bar.AddChild("Buttons");
+    AddCommand(buttons, 3, "Backpack", "Backpack", "背包");
+    AddCommand(buttons, 2, "CharacterArchive", "Archive", "档案");
+    AddCommand(buttons, 1, "DialogueHistory", "History", "记录");
+    AddCommand(buttons, 0, "Settings", "Settings", "设置");
+    Button& player =
+        Widgets::AddButton(buttons, "PlayerButton", Placement::Anchored(Anchor::Right, {-412, 0}, {210, 80}), "");
+
+    Text& warning = Widgets::AddLabel(node, "RevengeWarning",
+                                      Placement::Anchored(Anchor::Top, {328, -Theme::TopBarHeight}, {1232, 34}), "",
+                                      {.color = Theme::Warning});
+    return node.Add<HUDPanel>(View{buttons, player, Widgets::CaptionOf(player), warning});
+}
+
+} // namespace dungeon
