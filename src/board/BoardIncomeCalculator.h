@@ -19,7 +19,7 @@ constexpr int IncomeSameType = 1;
 constexpr int IncomeDiffType = 3;
 constexpr std::array<engine::Vec2i, 4> Directions4{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
 
-int ComputeTotal(BackpackBoard& board, const TileAffinityConfig& tiles, const MonsterIncomeConfig& incomes);
+int ComputeTotal(const BackpackBoard& board, const TileAffinityConfig& tiles, const MonsterIncomeConfig& incomes);
 int ComputeSingle(const ItemView* view, const BackpackBoard& board, const TileAffinityConfig& tiles,
                   const MonsterIncomeConfig& incomes);
 

@@ -45,10 +45,9 @@ protected:
 
     // The click is a plain tap, with no drag anywhere.
     static bool IsTap(const engine::PointerState& pointer);
-    const engine::Pointer& PressedPointer() const { return _touch.Pointer(); }
 
     void OnUpdate() override;
-    void OnDisable() override { CancelDrag(); }
+    void OnDisable() override;
     void OnPause(bool paused) override;
     void OnAppFocus(bool focused) override;
 

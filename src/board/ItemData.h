@@ -11,6 +11,8 @@ struct MonsterInstance;
 
 // What the screens show of an item or a monster.
 struct ItemData {
+    static constexpr std::string_view StateLabel = "魔物状态：";
+
     int id = 0;
     std::string itemName;
     std::string description;

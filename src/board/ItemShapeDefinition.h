@@ -50,6 +50,10 @@ private:
     mutable std::map<int, std::vector<engine::Vec2i>> _cache;
 };
 
+constexpr int QuarterTurnFrom(int rotation) {
+    return (rotation % 360 + 90) % 360;
+}
+
 // Shared, because descriptors in the backpack outlive the database that they were made from.
 using ShapePtr = std::shared_ptr<const ItemShapeDefinition>;
 

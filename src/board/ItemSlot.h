@@ -59,7 +59,7 @@ private:
     void OnSecondaryClick();
 
     View _view;
-    std::optional<ItemData> _item;
+    std::shared_ptr<const ItemData> _item;
     engine::SpritePtr _emptySprite;
     std::string _iconAddress;
     int _iconRequestId = 0;

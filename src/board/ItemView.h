@@ -7,6 +7,7 @@
 namespace dungeon {
 
 class BackpackBoard;
+class DecomposePanel;
 class ShapeGraphic;
 
 // A monster as it is seen on the board: its icon in every cell, inside one outline. A tap shows its details and a long
@@ -37,7 +38,7 @@ public:
     // Takes the monster off the board and destroys the view.
     void Discard();
     // A dragged monster returns to where it was lifted.
-    void CancelPlacement();
+    void CancelPlacement() { CancelDrag(); }
 
     void OnClick(const engine::Pointer& pointer) override;
 
@@ -60,11 +61,13 @@ private:
     void LeaveDragLayer();
     void PutBack();
     void DropInCancelBand();
+    void DropOnDecomposeSlot(DecomposePanel& panel);
     void DropOnStorage();
 
     engine::Handle<BackpackBoard> _board;
     std::unique_ptr<PlacedItem> _item;
     bool _isGhost = false;
+    engine::Handle<engine::Node> _cellRoot;
     std::vector<engine::Handle<engine::Image>> _shapeCells;
     engine::Handle<ShapeGraphic> _body;
     engine::Handle<ShapeGraphic> _edge;

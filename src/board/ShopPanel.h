@@ -37,6 +37,8 @@ public:
         engine::Handle<engine::ScrollView> scroll;
         engine::Handle<engine::GridLayout> slotGrid;
         engine::SpritePtr emptySprite;
+        // The items whose icons are loaded ahead of time.
+        std::vector<int> preloadIds;
     };
 
     explicit ShopPanel(View view) : _view(std::move(view)) {}
@@ -85,6 +87,7 @@ private:
     struct SlotView {
         engine::Handle<ItemSlot> slot;
         engine::Handle<engine::Text> monsterGrade;
+        // The name and the price ornament, which only the shop views show.
         engine::Handle<engine::Node> priceDecoration;
         engine::Handle<engine::Text> name;
         engine::Handle<ShapeGraphic> shape;
@@ -95,13 +98,14 @@ private:
     void ArrangeSlots();
 
     const ShopSlot* EntryAt(int index) const;
-    void ShowView(const std::string& title = {});
+    void SwitchView(ShopOpenData view);
     void BuildEntries();
     void AddOffers();
     void AddStoredMonsters();
     void RefreshAll();
     void AddSlot();
     void RefreshSlot(int index);
+    void DecorateSlot(int index);
     void LoadIcon(int index, const std::string& address);
     engine::Routine PreloadIcons();
 

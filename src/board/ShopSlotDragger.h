@@ -3,6 +3,7 @@
 #include "board/Draggable.h"
 #include "engine/Geometry.h"
 
+#include <optional>
 #include <string>
 
 namespace dungeon {
@@ -40,7 +41,8 @@ private:
     int _slotIndex;
     engine::Handle<ItemView> _ghost;
     std::string _sourceUid;
-    engine::Vec2i _targetOrigin;
+    // The cell that the finger was last over.
+    std::optional<engine::Vec2i> _targetOrigin;
     bool _targetValid = false;
     int _rotation = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ItemActionData.h"
+#include "core/ItemStack.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Image.h"
 #include "ui/PanelBase.h"
