@@ -111,7 +111,7 @@ bool ItemSlot::TakesPress() const {
 }
 
 bool ItemSlot::CanLift() const {
-    return _item && _item->id == ItemId::Residue && GetNode().GetInParents<BackpackPanel>() && Preparation::IsOn() &&
+    return _item && _item->id == ItemIds::Residue && GetNode().GetInParents<BackpackPanel>() && Preparation::IsOn() &&
            !EvolutionPanel::IsShowing();
 }
 

@@ -109,8 +109,8 @@ void PreparationPanel::StartDataDrivenReception() {
         return;
     }
     UIManager::Instance()->Close<ShopPanel>();
-    if (const TalkPanel* talk = UIManager::Instance()->Open<TalkPanel>())
-        talk->Controller()->StartDialogue(key);
+    if (TalkPanel* talk = UIManager::Instance()->Open<TalkPanel>())
+        talk->Dialogue().StartDialogue(key);
 }
 
 } // namespace dungeon

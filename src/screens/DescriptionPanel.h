@@ -57,6 +57,7 @@ public:
 private:
     void Show(const ItemData& item);
     void ShowCombat(int monsterId);
+    void SetCombatShown(bool shown);
     void LoadIcon(const ItemData& item);
     void ClearDisplay();
     void ConfirmRoute();

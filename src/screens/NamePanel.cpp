@@ -1,0 +1,34 @@
+#include "screens/NamePanel.h"
+
+#include "engine/Input.h"
+
+namespace dungeon {
+
+using namespace engine;
+
+namespace {
+
+// From the pointer, in screen pixels.
+constexpr Vec2 Offset{100, -150};
+
+} // namespace
+
+void NamePanel::OnCreate() {
+    PanelBase::OnCreate();
+    Hide();
+}
+
+void NamePanel::OnOpen(const std::any& data) {
+    const auto* name = std::any_cast<std::string>(&data);
+    if (!name)
+        return;
+    _view.itemNameText->text = *name;
+    PanelBase::OnOpen(data);
+    FollowPointer();
+}
+
+void NamePanel::FollowPointer() {
+    GetNode().SetScreenPosition(Input::PointerPosition() + Offset);
+}
+
+} // namespace dungeon
