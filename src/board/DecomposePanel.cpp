@@ -66,11 +66,6 @@ void DecomposePanel::OnClose() {
     PanelBase::OnClose();
 }
 
-bool DecomposePanel::OnEscapePressed() {
-    CloseSelf();
-    return true;
-}
-
 bool DecomposePanel::IsPointerOverSlot(Vec2 screenPoint) const {
     return _view.slot->GetNode().ContainsScreenPoint(screenPoint);
 }

@@ -3,14 +3,14 @@
 #include "board/PlacedItem.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Sprite.h"
-#include "ui/PanelBase.h"
+#include "ui/DismissiblePanel.h"
 
 namespace dungeon {
 
 class ItemSlot;
 
 // One slot that holds a monster dragged off the board, until the player sells it for its materials or takes it back.
-class DecomposePanel : public PanelBase {
+class DecomposePanel : public DismissiblePanel {
 public:
     struct View {
         engine::Handle<ItemSlot> slot;
@@ -25,7 +25,6 @@ public:
     void OnInit() override;
     void OnOpen(const std::any& data) override;
     void OnClose() override;
-    bool OnEscapePressed() override;
 
     // On no cell and in no storage, so a save must count it separately.
     PlacedItem* PendingItem() const { return _pendingItem; }

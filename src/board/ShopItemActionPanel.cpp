@@ -31,11 +31,6 @@ void ShopItemActionPanel::OnClose() {
     PanelBase::OnClose();
 }
 
-bool ShopItemActionPanel::OnEscapePressed() {
-    CloseSelf();
-    return true;
-}
-
 void ShopItemActionPanel::Examine() {
     if (!_currentData)
         return;

@@ -2,7 +2,7 @@
 
 #include "board/ItemData.h"
 #include "engine/widgets/Control.h"
-#include "ui/PanelBase.h"
+#include "ui/DismissiblePanel.h"
 
 #include <functional>
 
@@ -16,7 +16,7 @@ struct ShopActionData {
 };
 
 // The pop-up over a shop slot: look at the goods, or buy them.
-class ShopItemActionPanel : public PanelBase {
+class ShopItemActionPanel : public DismissiblePanel {
 public:
     struct View {
         engine::Handle<engine::Button> examineButton;
@@ -31,7 +31,6 @@ public:
     void OnOpen(const std::any& data) override;
     void OnRefresh(const std::any& data) override;
     void OnClose() override;
-    bool OnEscapePressed() override;
 
 private:
     void Examine();

@@ -1,6 +1,7 @@
 #include "board/StageTileLayoutConfig.h"
 
 #include <cctype>
+#include <stdexcept>
 
 namespace dungeon {
 

@@ -21,9 +21,4 @@ void AbyssalAltarPanel::OnOpen(const std::any& data) {
     AudioManager::Play("altar");
 }
 
-bool AbyssalAltarPanel::OnEscapePressed() {
-    CloseSelf();
-    return true;
-}
-
 } // namespace dungeon

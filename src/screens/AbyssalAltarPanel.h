@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/widgets/Control.h"
-#include "ui/PanelBase.h"
+#include "ui/DismissiblePanel.h"
 
 namespace dungeon {
 
 // The altar's menu: buy new monsters, or give old ones back to the abyss.
-class AbyssalAltarPanel : public PanelBase {
+class AbyssalAltarPanel : public DismissiblePanel {
 public:
     struct View {
         engine::Handle<engine::Button> newMonsterButton;
@@ -20,7 +20,6 @@ public:
 
     void OnInit() override;
     void OnOpen(const std::any& data) override;
-    bool OnEscapePressed() override;
 
 private:
     View _view;

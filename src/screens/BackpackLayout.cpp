@@ -11,10 +11,12 @@ BackpackPanel& BackpackPanel::Build(Node& parent) {
     constexpr int SlotCount = 20;
     Node& root = parent.AddChild("BackpackPanel");
     Node& window = Widgets::AddWindow(Widgets::AddStage(root), "Window", Theme::LeftColumn, "背包").node;
-    Node& grid = *Widgets::AddScrollView(window, "Slots", Placement::Stretch({18, 18, Theme::HeaderHeight + 8, 88})).content;
+    Node& grid =
+        *Widgets::AddScrollView(window, "Slots", Placement::Stretch({18, 18, Theme::HeaderHeight + 8, 88})).content;
     grid.Add<GridLayout>(Vec2{142, 142}, Vec2{8, 8});
     grid.Add<HeightFitter>();
-    Widgets::AddLabel(window, "Hint", Placement::BottomStrip(56, 28), "备战时，长按深渊残质拖到魔物上可进化", {.color = Theme::Muted});
+    Widgets::AddLabel(window, "Hint", Placement::BottomStrip(56, 28), "备战时，长按深渊残质拖到魔物上可进化",
+                      {.color = Theme::Muted});
 
     View view{.emptySprite = ItemSlot::LoadEmptySprite(), .closeButton = Widgets::AddCloseButton(window)};
     for (int number = 1; number <= SlotCount; ++number)

@@ -43,11 +43,6 @@ void BackpackPanel::OnClose() {
         onReturned();
 }
 
-bool BackpackPanel::OnEscapePressed() {
-    CloseSelf();
-    return true;
-}
-
 void BackpackPanel::RefreshSlots() {
     if (InventoryModel* backpack = InventoryModel::Instance())
         for (ItemSlot* slot : _view.itemSlots)
@@ -63,7 +58,8 @@ void BackpackPanel::OpenItemActions(int index) {
     const ItemStack* stack = InventoryModel::Instance()->GetSlot(index);
     if (!stack || stack->IsEmpty())
         return;
-    ItemActionData actions{.data = stack->data, .onDrop = [index] { InventoryModel::Instance()->RemoveItem(index, 1); }};
+    ItemActionData actions{.data = stack->data,
+                           .onDrop = [index] { InventoryModel::Instance()->RemoveItem(index, 1); }};
     const int id = stack->data->id;
     if (id == ItemIds::Stimulant || (id == ItemIds::Lens && IsFunctionContext()))
         actions.onUse = WhileAlive(this, [this, id] { Use(id); });

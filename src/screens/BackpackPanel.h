@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Sprite.h"
-#include "ui/PanelBase.h"
+#include "ui/DismissiblePanel.h"
 
 #include <functional>
 
@@ -12,7 +12,7 @@ class ItemSlot;
 
 // The backpack's slots. Opened with a callback, it is a step of a reception: items can be used on the visitor, and the
 // callback resumes the talk when it closes.
-class BackpackPanel : public PanelBase {
+class BackpackPanel : public DismissiblePanel {
 public:
     struct View {
         std::vector<engine::Handle<ItemSlot>> itemSlots;
@@ -27,7 +27,6 @@ public:
     void OnOpen(const std::any& data) override;
     void OnRefresh(const std::any& data) override;
     void OnClose() override;
-    bool OnEscapePressed() override;
 
     bool IsFunctionContext() const { return _onReturned != nullptr; }
 

@@ -25,17 +25,21 @@ CommissionPanel& CommissionPanel::Build(Node& parent) {
     Node& root = parent.AddChild("CommissionPanel");
     Node& window = Widgets::AddWindow(Widgets::AddStage(root), "Window", Theme::LeftColumn, "委托").node;
     Node& sheet = Widgets::AddSurface(window, "Sheet", Placement::Stretch({24, 24, Theme::HeaderHeight + 6, 136}),
-                                      Widgets::Surface::Parchment).GetNode();
-    Widgets::AddPicture(sheet, "Divider", Placement::BottomStrip(24, 274, Margin), "Art/UI/Divider").color = Theme::FadedBrown;
-    return root.Add<CommissionPanel>(View{
-        .txt_name = Widgets::AddLabel(sheet, "Name", Placement::TopStrip(64, 32, Margin), {},
-                                      {.size = 36, .color = Theme::DarkBrown, .bold = true}),
-        .txt_Description = Widgets::AddLabel(sheet, "Description", Placement::Stretch({Margin, Margin, 108, 304}), {}, Ink),
-        .txt_Objectives = AddTerm(sheet, "Objective", "目标", 150),
-        .txt_Payment = AddTerm(sheet, "Payment", "报酬", 32),
-        .btn_AcceptCommission = Widgets::AddButton(window, "AcceptCommission", Placement::Anchored(Anchor::Bottom, {0, 36}, {360, Theme::TouchSize}),
-                                                   "接取委托", Widgets::Surface::PrimaryPlate),
-        .CloseButton = Widgets::AddCloseButton(window)});
+                                      Widgets::Surface::Parchment)
+                      .GetNode();
+    Widgets::AddPicture(sheet, "Divider", Placement::BottomStrip(24, 274, Margin), "Art/UI/Divider").color =
+        Theme::FadedBrown;
+    return root.Add<CommissionPanel>(
+        View{.txt_name = Widgets::AddLabel(sheet, "Name", Placement::TopStrip(64, 32, Margin), {},
+                                           {.size = 36, .color = Theme::DarkBrown, .bold = true}),
+             .txt_Description =
+                 Widgets::AddLabel(sheet, "Description", Placement::Stretch({Margin, Margin, 108, 304}), {}, Ink),
+             .txt_Objectives = AddTerm(sheet, "Objective", "目标", 150),
+             .txt_Payment = AddTerm(sheet, "Payment", "报酬", 32),
+             .btn_AcceptCommission = Widgets::AddButton(
+                 window, "AcceptCommission", Placement::Anchored(Anchor::Bottom, {0, 36}, {360, Theme::TouchSize}),
+                 "接取委托", Widgets::Surface::PrimaryPlate),
+             .CloseButton = Widgets::AddCloseButton(window)});
 }
 
 } // namespace dungeon

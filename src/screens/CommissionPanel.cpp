@@ -88,11 +88,6 @@ void CommissionPanel::OnClose() {
         callback();
 }
 
-bool CommissionPanel::OnEscapePressed() {
-    CloseSelf();
-    return true;
-}
-
 void CommissionPanel::SetTextContext(std::string objective, std::string payment) {
     _objective = std::move(objective);
     _payment = std::move(payment);
@@ -120,7 +115,8 @@ void CommissionPanel::Accept() {
     const int adventurerId = systems.VisitSystem()->CurrentVisitorId();
     UIManager::Instance()->Open<RouteSelectionPanel>(RouteSelectionPanel::OpenData{
         .state = std::make_shared<RouteState>(RouteState{.contractId = _config->id, .adventurerId = adventurerId}),
-        .confirmed = WhileAlive(this, [this, adventurerId](PlacedItem& monster) { AddCommission(monster, adventurerId); })});
+        .confirmed =
+            WhileAlive(this, [this, adventurerId](PlacedItem& monster) { AddCommission(monster, adventurerId); })});
 }
 
 void CommissionPanel::AddCommission(const PlacedItem& monster, int adventurerId) {

@@ -4,7 +4,7 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
-#include "ui/PanelBase.h"
+#include "ui/DismissiblePanel.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class PlacedItem;
 
 // A visitor's commission. It counts as accepted only once a route was chosen for it. Opened with the contract's id,
 // as a number or as text.
-class CommissionPanel : public PanelBase {
+class CommissionPanel : public DismissiblePanel {
 public:
     struct View {
         engine::Handle<engine::Text> txt_name;
@@ -32,7 +32,6 @@ public:
     void OnInit() override;
     void OnOpen(const std::any& data) override;
     void OnClose() override;
-    bool OnEscapePressed() override;
 
     // The story's own wording, in place of what the contract gives.
     void SetTextContext(std::string objective, std::string payment);

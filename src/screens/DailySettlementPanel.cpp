@@ -8,6 +8,7 @@
 #include "narrative/NarrativeSystem.h"
 #include "ui/ScreenFader.h"
 #include "ui/ToastManager.h"
+#include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
 namespace dungeon {
@@ -34,7 +35,8 @@ void DailySettlementPanel::OnOpen(const std::any& data) {
     SetData(settlement ? *settlement : SettlementData{});
 }
 
-void DailySettlementPanel::SetData(int legacyCommission, int specialCommission, int monsterBusiness, int total, int installment) {
+void DailySettlementPanel::SetData(int legacyCommission, int specialCommission, int monsterBusiness, int total,
+                                   int installment) {
     SetData({legacyCommission, specialCommission, monsterBusiness, total, installment});
 }
 
@@ -57,13 +59,13 @@ void DailySettlementPanel::Complete() {
         return;
     const SystemManager& systems = SystemManager::Instance();
     if (systems.IsStoryMode()) {
-        CloseSelf();
+        UIManager::Instance()->Close(this);
         systems.Narrative()->CompleteSettlement(_data);
         return;
     }
     systems.Economy()->AddCash(_data.totalIncome);
     systems.DailyCommission()->Clear();
-    CloseSelf();
+    UIManager::Instance()->Close(this);
     if (ScreenFader* fader = ScreenFader::Instance())
         fader->FadeFromBlack(DawnSeconds, &NextDayEvent::Trigger);
     else

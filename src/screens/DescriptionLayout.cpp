@@ -33,13 +33,16 @@ DescriptionPanel& DescriptionPanel::Build(Node& parent) {
     const Window window = AddWindow(root, "Window", Placement::At({0, -24}, {1000, 780}), {});
     View view{.contextTitle = window.title};
 
-    Node& well = AddSurface(window.node, "IconWell", Placement::Anchored(Anchor::TopLeft, {Margin, -124}, {268, 268}), Surface::Inset).GetNode();
+    Node& well = AddSurface(window.node, "IconWell", Placement::Anchored(Anchor::TopLeft, {Margin, -124}, {268, 268}),
+                            Surface::Inset)
+                     .GetNode();
     view.itemImage = AddPicture(well, "Icon", Placement::At({}, {230, 230}));
     view.shape = window.node.AddChild("Shape", Placement::Anchored(Anchor::TopLeft, {Margin, -420}, {268, 180}))
                      .Add<ShapeGraphic>(ShapeGraphic::Style::Cells);
     view.shape->maxCellSize = 42;
 
-    view.itemNameText = AddLabel(window.node, "Name", Line(120, 60), {}, {.size = 40, .color = Theme::BrightGold, .alignment = Anchor::Left, .bold = true});
+    view.itemNameText = AddLabel(window.node, "Name", Line(120, 60), {},
+                                 {.size = 40, .color = Theme::BrightGold, .alignment = Anchor::Left, .bold = true});
     view.quantityText = AddLabel(window.node, "Quantity", Line(184, 42), {}, {.alignment = Anchor::Left});
     view.monsterState = AddLabel(window.node, "State", Line(226, 42), {}, {.alignment = Anchor::Left});
 
@@ -52,11 +55,13 @@ DescriptionPanel& DescriptionPanel::Build(Node& parent) {
     view.combatArea = AddSurface(column, "CombatArea", Placement::At({}, {600, 164}), Surface::Inset).GetNode();
     view.combatDifficulty = AddLabel(*view.combatArea, "Difficulty", Placement::TopStrip(46, 16, 24), {},
                                      {.size = 32, .color = Theme::BrightGold, .alignment = Anchor::Left, .bold = true});
-    view.routeSummary = AddLabel(*view.combatArea, "RouteSummary", Placement::TopStrip(80, 68, 24), {}, {.alignment = Anchor::TopLeft});
+    view.routeSummary =
+        AddLabel(*view.combatArea, "RouteSummary", Placement::TopStrip(80, 68, 24), {}, {.alignment = Anchor::TopLeft});
 
     Node& buttons = AddButtonRow(window.node);
     view.confirmButton = AddButton(buttons, "CloseDetails", Placement::At({}, Theme::ButtonSize), "返回");
-    view.routeConfirmButton = AddButton(buttons, "ConfirmRoute", Placement::At({}, Theme::ButtonSize), "确认指路", Surface::PrimaryPlate);
+    view.routeConfirmButton =
+        AddButton(buttons, "ConfirmRoute", Placement::At({}, Theme::ButtonSize), "确认指路", Surface::PrimaryPlate);
     return root.Add<DescriptionPanel>(view);
 }
 

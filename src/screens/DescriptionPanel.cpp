@@ -30,7 +30,8 @@ const MonsterConfig* FindMonster(int id) {
 
 std::string KindOrCount(int id) {
     if (const MonsterConfig* monster = FindMonster(id))
-        return fmt::format("种类：{}　等级：{}", DailyCommissionSystem::TypeName(monster->monsterType), NameOf(monster->level));
+        return fmt::format("种类：{}　等级：{}", DailyCommissionSystem::TypeName(monster->monsterType),
+                           NameOf(monster->level));
     const InventoryModel* backpack = InventoryModel::Instance();
     return fmt::format("持有：{}", backpack ? backpack->CountId(id) : 0);
 }
@@ -67,8 +68,10 @@ std::string RouteSummary(int adventurerId, int contractId, int monsterId) {
     trial.targetMonsterId = monsterId;
     trial.requestedMonsterType = DailyCommissionSystem::TargetType(*contract);
     trial.wrongRoute = trial.requestedMonsterType != monster->monsterType;
-    const int reward = RoundToEven(static_cast<float>(contract->reward) * DailyCommissionSystem::RewardRate(trial, *contract));
-    return fmt::format("类别：{}　生还报酬：{}金币\n当前伤势：{}", trial.wrongRoute ? "不符" : "符合", reward, InjuryOf(*adventurer));
+    const int reward =
+        RoundToEven(static_cast<float>(contract->reward) * DailyCommissionSystem::RewardRate(trial, *contract));
+    return fmt::format("类别：{}　生还报酬：{}金币\n当前伤势：{}", trial.wrongRoute ? "不符" : "符合", reward,
+                       InjuryOf(*adventurer));
 }
 
 } // namespace
@@ -96,11 +99,6 @@ void DescriptionPanel::OnClose() {
     PanelBase::OnClose();
     if (onReturn)
         onReturn();
-}
-
-bool DescriptionPanel::OnEscapePressed() {
-    CloseSelf();
-    return true;
 }
 
 void DescriptionPanel::Show(const ItemData& item) {

@@ -5,7 +5,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
-#include "ui/PanelBase.h"
+#include "ui/DismissiblePanel.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@ class ShapeGraphic;
 
 // The details of one item or monster. While a route is being chosen it also says what the adventurer would face there,
 // and has the button that confirms the route. Opened with an ItemData or an OpenContext.
-class DescriptionPanel : public PanelBase {
+class DescriptionPanel : public DismissiblePanel {
 public:
     struct OpenContext {
         std::optional<ItemData> item;
@@ -50,7 +50,6 @@ public:
     void OnInit() override;
     void OnOpen(const std::any& data) override;
     void OnClose() override;
-    bool OnEscapePressed() override;
 
     bool IsRouteContext() const { return _route && _route->onConfirm; }
 

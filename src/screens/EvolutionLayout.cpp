@@ -15,9 +15,10 @@ EvolutionPanel::DirectionView AddDirection(Node& grid, int number) {
     caption.alignment = Anchor::Left;
     caption.GetNode().rect = Placement::Stretch({.left = 88, .right = 16});
     return {.button = button,
-            .mark = Widgets::AddLabel(button.GetNode(), "Mark", Placement::Anchored(Anchor::Left, {24, 0}, {48, 48}), {},
-                                      {.size = 36, .color = Theme::BrightGold}),
-            .checkmark = Widgets::AddSurface(button.GetNode(), "Checkmark", Placement::Stretch(), Widgets::Surface::Highlight)};
+            .mark = Widgets::AddLabel(button.GetNode(), "Mark", Placement::Anchored(Anchor::Left, {24, 0}, {48, 48}),
+                                      {}, {.size = 36, .color = Theme::BrightGold}),
+            .checkmark =
+                Widgets::AddSurface(button.GetNode(), "Checkmark", Placement::Stretch(), Widgets::Surface::Highlight)};
 }
 
 } // namespace
@@ -31,9 +32,11 @@ EvolutionPanel& EvolutionPanel::Build(Node& parent) {
     View view{.title = window.title};
 
     Node& side = window.node.AddChild("Monster", Placement::Anchored(Anchor::TopLeft, {48, -128}, {412, 500}));
-    Node& well = AddSurface(side, "IconWell", Placement::Anchored(Anchor::Top, {0, -32}, {290, 290}), Surface::Inset).GetNode();
+    Node& well =
+        AddSurface(side, "IconWell", Placement::Anchored(Anchor::Top, {0, -32}, {290, 290}), Surface::Inset).GetNode();
     view.monsterIcon = AddPicture(well, "Icon", Placement::At({}, {230, 230}));
-    view.monsterName = AddLabel(side, "Name", Placement::TopStrip(56, 340), {}, {.size = 36, .color = Theme::BrightGold, .bold = true});
+    view.monsterName = AddLabel(side, "Name", Placement::TopStrip(56, 340), {},
+                                {.size = 36, .color = Theme::BrightGold, .bold = true});
     view.cost = AddLabel(side, "Cost", Placement::TopStrip(48, 408));
 
     Node& grid = window.node.AddChild("Directions", Placement::Anchored(Anchor::TopRight, {-48, -128}, {792, 516}));
@@ -42,9 +45,11 @@ EvolutionPanel& EvolutionPanel::Build(Node& parent) {
         view.directions.at(index) = AddDirection(grid, index + 1);
 
     view.description = AddLabel(window.node, "Description", Placement::BottomStrip(72, 156, 48), {}, {.size = 32});
-    view.back = AddButton(window.node, "Back", Placement::Anchored(Anchor::Bottom, {-160, 48}, Theme::ButtonSize), "返回");
-    view.confirm = AddButton(window.node, "ConfirmEvolution", Placement::Anchored(Anchor::Bottom, {160, 48}, Theme::ButtonSize),
-                             "确认进化", Surface::PrimaryPlate);
+    view.back =
+        AddButton(window.node, "Back", Placement::Anchored(Anchor::Bottom, {-160, 48}, Theme::ButtonSize), "返回");
+    view.confirm =
+        AddButton(window.node, "ConfirmEvolution", Placement::Anchored(Anchor::Bottom, {160, 48}, Theme::ButtonSize),
+                  "确认进化", Surface::PrimaryPlate);
     return root.Add<EvolutionPanel>(view);
 }
 

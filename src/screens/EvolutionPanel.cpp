@@ -92,11 +92,6 @@ void EvolutionPanel::OnClose() {
     SavePending({}, _selected);
 }
 
-bool EvolutionPanel::OnEscapePressed() {
-    CloseSelf();
-    return true;
-}
-
 PlacedItem* EvolutionPanel::EligibleMonster() const {
     const BackpackBoard* board = BackpackBoard::Instance();
     PlacedItem* monster = board && IsOpen() && !_submitted && Preparation::IsOn() ? board->FindMonster(_uid) : nullptr;
@@ -108,7 +103,8 @@ void EvolutionPanel::ShowMonster(const PlacedItem& monster) {
     _view.monsterName->text = monster.Def->DisplayName;
     _view.title->text = "你希望这只魔物更加……";
     for (int index = 0; index < DirectionCount; ++index)
-        Widgets::CaptionOf(*_view.directions.at(index).button).text = fmt::format("{}\n<size=24>{}</size>", Names.at(index), ShiftOf(index));
+        Widgets::CaptionOf(*_view.directions.at(index).button).text =
+            fmt::format("{}\n<size=24>{}</size>", Names.at(index), ShiftOf(index));
 }
 
 void EvolutionPanel::RefreshSelection() {
@@ -117,7 +113,9 @@ void EvolutionPanel::RefreshSelection() {
     const InventoryModel* backpack = InventoryModel::Instance();
     const int held = backpack ? backpack->CountId(ItemIds::Residue) : 0;
     _view.cost->text = fmt::format("消耗：深渊残质 ×1　持有：{}", held);
-    _view.description->text = _selected < 0 ? "选择一种进化方向" : fmt::format("已选：{}　{}", Names.at(_selected), Effect(Names.at(_selected)));
+    _view.description->text = _selected < 0
+                                  ? "选择一种进化方向"
+                                  : fmt::format("已选：{}　{}", Names.at(_selected), Effect(Names.at(_selected)));
 
     const bool eligible = EligibleMonster() != nullptr;
     _view.confirm->interactable = eligible && _selected >= 0 && held > 0;

@@ -4,7 +4,7 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "ui/PanelBase.h"
+#include "ui/DismissiblePanel.h"
 
 #include <array>
 #include <string_view>
@@ -15,7 +15,7 @@ class PlacedItem;
 
 // Evolves one board monster in one of seven directions, for one residue. The choice in progress lives in the run, so a
 // restart comes back to it. Opened with the monster's uid.
-class EvolutionPanel : public PanelBase {
+class EvolutionPanel : public DismissiblePanel {
 public:
     static constexpr int DirectionCount = 7;
     static constexpr std::array<std::string_view, DirectionCount> Names{"激进", "慎重", "狂妄", "保守",
@@ -59,7 +59,6 @@ public:
     void OnOpen(const std::any& data) override;
     void OnRefresh(const std::any&) override { RefreshSelection(); }
     void OnClose() override;
-    bool OnEscapePressed() override;
 
     void Choose(int index);
     void Confirm();

@@ -16,13 +16,14 @@ constexpr float RowWidth = 192;
 
 ItemActionPanel& ItemActionPanel::Build(Node& parent) {
     Node& root = parent.AddChild("ItemActionPanel", Placement::At({}, {MenuWidth, 0}));
-    return root.Add<ItemActionPanel>(View{
-        .examineButton = Widgets::AddButton(root, "Examine", {}, "查看"),
-        .dropButton = Widgets::AddButton(root, "Drop", {}, "丢弃"),
-        .useButton = Widgets::AddButton(root, "Use", Placement::At({0, 88}, {RowWidth, 80}), "使用", Widgets::Surface::PrimaryPlate),
-        .background = root.Add<Image>(),
-        .browseBackground = Resources::LoadSprite("Art/UI/MenuBrowse"),
-        .useBackground = Resources::LoadSprite("Art/UI/MenuUse")});
+    return root.Add<ItemActionPanel>(
+        View{.examineButton = Widgets::AddButton(root, "Examine", {}, "查看"),
+             .dropButton = Widgets::AddButton(root, "Drop", {}, "丢弃"),
+             .useButton = Widgets::AddButton(root, "Use", Placement::At({0, 88}, {RowWidth, 80}), "使用",
+                                             Widgets::Surface::PrimaryPlate),
+             .background = root.Add<Image>(),
+             .browseBackground = Resources::LoadSprite("Art/UI/MenuBrowse"),
+             .useBackground = Resources::LoadSprite("Art/UI/MenuUse")});
 }
 
 void ItemActionPanel::Arrange(bool withUse) {

@@ -30,11 +30,6 @@ void ItemActionPanel::OnClose() {
     PanelBase::OnClose();
 }
 
-bool ItemActionPanel::OnEscapePressed() {
-    CloseSelf();
-    return true;
-}
-
 void ItemActionPanel::Examine() {
     if (!_currentData || !_currentData->data)
         return;

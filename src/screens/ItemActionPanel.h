@@ -3,12 +3,12 @@
 #include "core/ItemStack.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Image.h"
-#include "ui/PanelBase.h"
+#include "ui/DismissiblePanel.h"
 
 namespace dungeon {
 
 // The pop-up over a backpack slot: look at the item, drop one, or use it where it can be used.
-class ItemActionPanel : public PanelBase {
+class ItemActionPanel : public DismissiblePanel {
 public:
     struct View {
         engine::Handle<engine::Button> examineButton;
@@ -27,7 +27,6 @@ public:
     void OnOpen(const std::any& data) override;
     void OnRefresh(const std::any& data) override;
     void OnClose() override;
-    bool OnEscapePressed() override;
 
 private:
     void Arrange(bool withUse);

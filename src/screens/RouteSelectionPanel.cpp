@@ -75,11 +75,6 @@ void RouteSelectionPanel::OnClose() {
         data.cancelled();
 }
 
-bool RouteSelectionPanel::OnEscapePressed() {
-    CloseSelf();
-    return true;
-}
-
 void RouteSelectionPanel::BorrowBoard() {
     const BackpackBoard* board = BackpackBoard::Instance();
     Node* visual = board ? board->GetNode().Parent() : nullptr;
@@ -134,13 +129,13 @@ void RouteSelectionPanel::ShowDetails(const PlacedItem& monster) {
         SaveContext();
     };
     State()->detailOpen = true;
-    UIManager::Instance()->Open<DescriptionPanel>(DescriptionPanel::OpenContext{
-        .item = ItemData::FromMonster(monster),
-        .icon = monster.Def->GetIcon(monster.Evolved),
-        .onConfirm = WhileAlive(this, &RouteSelectionPanel::ConfirmSelection),
-        .onReturn = onReturn,
-        .combatAdventurerId = State()->adventurerId,
-        .contractId = State()->contractId});
+    UIManager::Instance()->Open<DescriptionPanel>(
+        DescriptionPanel::OpenContext{.item = ItemData::FromMonster(monster),
+                                      .icon = monster.Def->GetIcon(monster.Evolved),
+                                      .onConfirm = WhileAlive(this, &RouteSelectionPanel::ConfirmSelection),
+                                      .onReturn = onReturn,
+                                      .combatAdventurerId = State()->adventurerId,
+                                      .contractId = State()->contractId});
 }
 
 Routine RouteSelectionPanel::RestoreDetails() {

@@ -3,7 +3,7 @@
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Text.h"
 #include "narrative/RouteState.h"
-#include "ui/PanelBase.h"
+#include "ui/DismissiblePanel.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@ class ItemView;
 class PlacedItem;
 
 // Where the player picks the monster that an adventurer is sent to. It borrows the board for as long as it is open.
-class RouteSelectionPanel : public PanelBase {
+class RouteSelectionPanel : public DismissiblePanel {
 public:
     using RouteState = dungeon::RouteState;
 
@@ -40,7 +40,6 @@ public:
     void OnInit() override;
     void OnOpen(const std::any& data) override;
     void OnClose() override;
-    bool OnEscapePressed() override;
 
     RouteState* State() const { return _data.state.get(); }
     void SelectAt(const ItemView* view, const engine::Pointer& pointer);
