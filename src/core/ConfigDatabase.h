@@ -17,6 +17,8 @@ public:
 
     // None before the first Load.
     static ConfigDatabase* Instance();
+    // Throws when there is none.
+    static const ConfigDatabase& Require();
     // Replaces the instance.
     static ConfigDatabase& Load();
 

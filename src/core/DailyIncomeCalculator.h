@@ -5,8 +5,8 @@
 namespace dungeon {
 
 class BackpackBoard;
-class MonsterIncomeConfig;
-class TileAffinityConfig;
+struct MonsterIncomeConfig;
+struct TileAffinityConfig;
 
 // Adds up what the day earned. It pays nothing.
 namespace DailyIncomeCalculator {
@@ -14,7 +14,7 @@ namespace DailyIncomeCalculator {
 // With the scene's board.
 SettlementData Compute();
 // The board earns nothing unless all three are there.
-SettlementData Compute(const BackpackBoard* board, const TileAffinityConfig* tiles, const MonsterIncomeConfig* incomes);
+SettlementData Compute(BackpackBoard* board, const TileAffinityConfig* tiles, const MonsterIncomeConfig* incomes);
 
 } // namespace DailyIncomeCalculator
 

@@ -54,6 +54,11 @@ inline constexpr std::array AllSevenDimensions{
     SevenDimension::Reason,      SevenDimension::Courage, SevenDimension::Piety,    SevenDimension::Tolerance,
     SevenDimension::Benevolence, SevenDimension::Resolve, SevenDimension::Diligence};
 
+// Negative when the level is the lower one.
+constexpr int LevelsAbove(Level level, Level other) {
+    return static_cast<int>(level) - static_cast<int>(other);
+}
+
 // An adventurer's attributes, or changes to them.
 using SevenStats = engine::OrderedMap<SevenDimension, int>;
 

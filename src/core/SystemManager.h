@@ -49,6 +49,8 @@ public:
     bool IsStoryMode() const;
 
 private:
+    SystemManager& operator=(SystemManager&&) noexcept;
+
     void CreateSystems();
 
     std::shared_ptr<ConfigDatabase> _config;

@@ -76,10 +76,6 @@ protected:
 
 private:
     static constexpr int None = -1;
-    static constexpr const char* SelectionStage = "ending_selection";
-    static constexpr const char* ConfirmStage = "ending_confirm";
-    static constexpr const char* PictureStage = "ending_cg";
-    static constexpr const char* CompleteStage = "ending_complete";
 
     void Render();
     void HideBusinessVisuals();
