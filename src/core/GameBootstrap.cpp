@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/scene/Scenes.h"
 #include "narrative/NarrativeSystem.h"
+#include "ui/PresentationEffects.h"
 
 using namespace engine;
 
@@ -45,10 +46,13 @@ void GameBootstrap::OnStart() {
 Routine GameBootstrap::BootNextFrame() {
     co_await NextFrame();
     SystemManager& systems = SystemManager::Instance();
-    if (systems.IsStoryMode())
+    if (systems.IsStoryMode()) {
         systems.Narrative()->Boot();
-    else
-        NextDayEvent::Trigger();
+        co_return;
+    }
+    NextDayEvent::Trigger();
+    // A new game arrives behind a black screen, which is otherwise the story's to lift.
+    PresentationEffects::RevealOpening();
 }
 
 void GameBootstrap::OnQuit() {

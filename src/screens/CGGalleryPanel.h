@@ -56,6 +56,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void LoadInto(engine::Image& image, const std::string& address, int CGGalleryPanel::*generation);
     void FillTiles();
     void LinkTiles();
     // The back button stands for every index that has no picture.

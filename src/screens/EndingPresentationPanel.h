@@ -81,6 +81,7 @@ private:
     void HideBusinessVisuals();
     void LoadInto(engine::Image& image, const std::string& address);
     bool IsOnTop() const;
+    static bool InStage(std::string_view stage);
 
     // EndingSelection.cpp
     void ConnectCandidate(int index);
