@@ -35,6 +35,7 @@ public:
     const std::vector<CommissionEntry>& NormalCommissions() const { return _normal; }
     const std::vector<CommissionEntry>& All() const { return _normal; }
     bool IsEmpty() const { return _normal.empty(); }
+    CommissionEntry* Find(int contractId, int adventurerId);
     static ConfigDatabase* Config();
 
     // Ignored when that adventurer has that contract already.
@@ -67,7 +68,6 @@ public:
     static std::string GetStatName(SevenDimension stat);
 
 private:
-    CommissionEntry* Find(int contractId, int adventurerId);
     CommissionEntry* NextBattle();
     void PresentNextBattle();
     void Present(const CommissionEntry& entry);

@@ -78,7 +78,9 @@ private:
     bool _waitingForExternal = false;
     bool _narrativeMode = false;
     bool _narrativeAdvancing = false;
-    bool _waitingPresentation = false;
+    // Both stop when the talk screen closes.
+    engine::RoutineHandle _advance;
+    engine::RoutineHandle _presentationWait;
 };
 
 } // namespace dungeon

@@ -20,6 +20,9 @@ struct DialogueLine {
         return {.speakerName = "你", .content = "选择'" + text + "'"};
     }
 
+    // The content, after the speaker's name when there is one.
+    std::string Spoken() const { return speakerName.empty() ? content : speakerName + ": " + content; }
+
     template <class Visit>
     void Fields(Visit& visit) {
         visit("iconName", iconName);

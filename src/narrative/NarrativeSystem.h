@@ -9,6 +9,7 @@
 #include "narrative/PlayerNodeConfig.h"
 #include "narrative/SuccessionAssessment.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,8 +20,8 @@ namespace dungeon {
 
 class ActionTag;
 class NarrativeRuntime;
+class PlacedItem;
 class SystemManager;
-struct PlacedItem;
 struct RunState;
 
 // The director of the story. It reads the story frame by frame for the talk screen and carries out its actions and
@@ -42,7 +43,6 @@ public:
     using PlayerCheckContext = dungeon::PlayerCheckContext;
     using SuccessionCondition = dungeon::SuccessionCondition;
     using SuccessionAssessment = dungeon::SuccessionAssessment;
-    using SevenStats = decltype(AdventurerRuntimeData::currentSevenStats);
 
     // The story's actor codes and their adventurer ids.
     static const engine::OrderedMap<std::string, int> ActorIds;
@@ -171,12 +171,23 @@ public:
     void CompleteEndingCG();
 
 private:
+    static constexpr int LastPhase = 5;
+    static constexpr int NoThought = -1;
+    // Who goes on after a pending check.
+    static constexpr const char* NarrativeContext = "narrative";
+    static constexpr const char* SettlementContext = "settlement";
+
     // NarrativeSystem.cpp
     const SceneRule& RequireScene() const;
+    std::string CurrentSceneId() const;
+    static std::string RequireResource(const std::string& path);
     const std::string& AdventurerName(int adventurerId) const;
     bool IsHeavyRevenge() const;
+    std::string RevengeAudioContext() const { return IsHeavyRevenge() ? "danger" : "uneasy"; }
     // Cues of the story stay silent while a save is being re-entered.
     void PlayStoryCue(const std::string& cue) const;
+    // A toast that never merges with another.
+    static void Announce(const std::string& text);
 
     // NarrativeSave.cpp
     void CreateRuntime(const std::string& story);
@@ -184,16 +195,21 @@ private:
     void StartNewStory();
     void LoadSavedStory();
     void LeaveUnreadableSave();
+    void RestoreCommissions();
     void RestoreWorld();
-    void RestoreBoard();
+    std::vector<BoardSlot> RestoreBoard();
+    int StageToRestore() const;
+    void ShowBootScreen();
     void CaptureScreens();
     void CaptureWorld();
 
     // NarrativeMigrations.cpp
     void MigrateSave();
     void UpgradeArchiveAndUI();
+    void StartLensCounters();
+    void MigrateRouteStage();
     void MigrateRetiredSpecials();
-    void RestSpecialTargetsAgain();
+    void FreeSpecialTargets();
     void MigrateGlobalPlayerRules();
     void RecomputeCommission(CommissionEntry& entry) const;
     void MigrateEndingPresentation();
@@ -203,19 +219,31 @@ private:
 
     // NarrativeStages.cpp
     void OpenTalk();
+    static void CloseTalk();
+    static void ResumeTalk();
     void OpenPlayerBuild();
+    bool MayCreatePlayer() const;
+    bool WaitsForScreen() const;
     std::optional<DialogueData> ReadStory();
     std::optional<DialogueData> ServeSavedFrame();
     std::optional<DialogueData> ReadNextFrame();
     std::optional<DialogueData> ServeNewFrame(DialogueData frame);
     std::optional<DialogueData> FinishStory();
+    std::optional<DialogueData> PauseForRoute();
+    void ReplayWithResult(const CheckPresentationPtr& check);
     bool LeaveLensMenu();
     void TakeActionPoints(int pointsBefore, int dayBefore);
     void SetAudioContext(const std::string& context);
+    // The next frame is read from the story.
+    void ResumePlaying();
+    // The same, from another place in the story.
     void ResumeAt(const std::string& path);
 
     // NarrativeChoices.cpp
     static int RevengeOptionItem(const DialogueOption& option);
+    // These answer the story on the player's behalf, and throw when it offers no such choice.
+    void ChooseFirst(const std::function<bool(const std::string&)>& matches, const std::string& wanted);
+    void ChooseContaining(const std::string& words);
 
     // NarrativeActions.cpp
     void OnQuest(const ActionTag& action);
@@ -235,6 +263,9 @@ private:
     void OnPanel(const ActionTag& action);
     void OnDay(const ActionTag& action);
     std::string ActorOf(const ActionTag& action) const;
+    bool RevealBackground(const std::string& actor, const std::string& level);
+    static void RefreshArchive();
+    void BeginRevenge(const std::string& actor);
     void StartDay(int day);
     void ShowNewDay();
     void FinishVisitor();
@@ -245,6 +276,10 @@ private:
 
     // NarrativeCommissions.cpp
     void PrepareLegacyRoute();
+    bool NeedsRoutePrepared() const;
+    bool IsSceneRouted() const;
+    void BeginRouting();
+    void AimCommission(CommissionEntry& entry, int monsterId) const;
     void ResolveDayChecks();
     int CorrectAnswers() const;
 
@@ -252,8 +287,10 @@ private:
     void LoadPlayerNodes();
     const std::map<std::string, PlayerChoiceRule>& PlayerChoices();
     const std::map<std::string, PlayerCheckRule>& CheckRules();
-    bool HasConfirmedCheck() const;
-    bool ConsumeConfirmedCheck();
+    const PlayerChoiceRule* ChoiceRuleOf(const DialogueOption& option);
+    CheckPresentationPtr TakeConfirmedCheck();
+    int AttributeBonus(const std::string& attribute) const;
+    static bool IsThought(int thought);
     void BookPlayerCheck(const D20Service::Presentation& check, bool success, int adventurerId);
     void PresentCheck(const PlayerCheckRule& rule, const std::string& actor, int bonus);
     void ApplyThought(PlayerCheckContext& context, const AdventurerRuntimeData& adventurer) const;
@@ -265,6 +302,8 @@ private:
     void DecoratePlayerOptions(DialogueData& frame);
     void DecorateOption(DialogueOption& option);
     void FillChoiceId(DialogueOption& option) const;
+    static void RemoveRetiredOptions(DialogueData& frame);
+    static std::string RevengeItemName(int itemId);
     void ExpandLines(DialogueData& frame) const;
     void ResolvePortraits(DialogueData& frame);
     std::string ChoosePortrait(const DialogueLineData& line);
@@ -276,6 +315,10 @@ private:
     bool ResolveSuccession(const std::string& actor);
     void PresentSuccession(const SuccessionAssessment& assessment);
     bool InterceptEndingSelection(const DialogueData& frame);
+    bool IsPersuadable(const SuccessionAssessment& assessment) const;
+    bool IsAlive(int adventurerId) const;
+    bool MayApproachWith(const std::string& attribute) const;
+    bool HasSuccessionEnding() const;
 
     SystemManager& _systems;
     std::unique_ptr<NarrativeRuntime> _runtime;
@@ -292,7 +335,7 @@ private:
     bool _dayTransitionPending = false;
     std::string _visitorTransitionKey;
     // By adventurer id: the values before the first change since the last frame.
-    engine::OrderedMap<int, engine::OrderedMap<SevenDimension, int>> _attributeBefore;
+    engine::OrderedMap<int, SevenStats> _attributeBefore;
 
     // Loaded on first use.
     std::optional<std::map<std::string, PlayerChoiceRule>> _playerChoices;

@@ -44,7 +44,7 @@ public:
         engine::Handle<engine::Node> statsRoot;
         // Built around the logs' label when there is none.
         engine::Handle<engine::ScrollView> recordScroll;
-        // Where the logs' viewport lies on the first tab, and on the others.
+        // Where the logs lie on the first tab, and on the others.
         engine::Placement basicRecordArea;
         engine::Placement otherRecordArea;
     };
@@ -68,9 +68,6 @@ public:
 
     void OnInit() override;
     bool OnEscapePressed() override;
-
-protected:
-    void OnDestroy() override;
 
 private:
     struct Bookmark {

@@ -61,6 +61,7 @@ private:
     engine::Routine Reveal();
     void ShowOutcome();
     void EnableActions();
+    bool CanReroll() const;
     bool TakesInput() const;
     void Reroll();
     void Complete();

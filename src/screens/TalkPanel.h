@@ -16,6 +16,7 @@ namespace dungeon {
 
 class CharacterArchivePanel;
 class ITypewriterEffect;
+class NarrativeSystem;
 
 // The screen of every conversation: one line at a time, with its speaker and a portrait, advanced by tapping. Its
 // dialogue controller hands it a segment of lines and hears when that is over. The screen also records what it shows,
@@ -73,7 +74,7 @@ public:
     void ShowOptions(const std::vector<DialogueOption>& options, TalkPanelRight::Selection onSelected);
     void ClearOptions();
     // A choice gets its record id before the story moves on, and is recorded once it was accepted.
-    DialogueLine PreparePlayerChoice(const std::string& text) const;
+    DialogueLine PreparePlayerChoice(const std::string& text);
     void RecordPlayerChoice(const std::string& text, DialogueLine line);
     void RecordPlayerChoice(const std::string& text) { RecordPlayerChoice(text, PreparePlayerChoice(text)); }
     void ShowCheckAnnotation(const D20Service::Presentation& check);
@@ -91,16 +92,19 @@ public:
     void OpenArchive(int adventurerId, int tab);
 
     void OnInit() override;
+    void OnOpen(const std::any& data) override;
+    void OnDestroy() override;
     void OnClick(const engine::Pointer& pointer) override;
 
 protected:
     void OnUpdate() override;
-    void OnDestroy() override;
 
 private:
     static constexpr double Never = -999;
 
     int LineCount() const { return static_cast<int>(_dialogueList.size()); }
+    // The director, while the lines are the story's.
+    NarrativeSystem* Story() const;
     bool CheckReferences() const;
     void EmbedArchive();
     void OnVisitorChanged(int adventurerId);
@@ -109,9 +113,9 @@ private:
     void PlayCurrentLine();
     engine::Routine AutoComplete();
     void CompleteDialogue();
-    void ClearStage();
+    void ClearLine();
+    void StampRecord(DialogueLine& line, const std::string& suffix, const std::string& idWithoutStory) const;
     void RecordShownLine();
-    void WriteModelIfNeeded(int index);
     void AddToHistory(DialogueLine& line, const std::string& suffix, const std::string& archiveText);
 
     void UpdateBackgroundImage(const std::string& address);

@@ -20,6 +20,11 @@ constexpr engine::Color FadedBrown{0.42f, 0.30f, 0.15f};
 constexpr engine::Color Ground{0.078f, 0.055f, 0.043f};
 constexpr engine::Color Dim{0.035f, 0.027f, 0.024f, 0.72f};
 
+// Dark text stands on a light ground, and wants dark accents.
+constexpr bool IsDark(engine::Color color) {
+    return (color.r + color.g + color.b) / 3 < 0.5f;
+}
+
 constexpr float TitleSize = 42;
 constexpr float HeadingSize = 34;
 constexpr float BodySize = 28;
