@@ -90,7 +90,17 @@ Node* GuideTopicAnchor::TutorialTarget(int step) const {
         return archive->GuideTarget(step);
     if (highlights.empty())
         return &GetNode();
-    return highlights[std::clamp(step, 0, static_cast<int>(highlights.size()) - 1)];
+    const Highlight& highlight = highlights[std::clamp(step, 0, static_cast<int>(highlights.size()) - 1)];
+    if (const auto* name = std::get_if<std::string>(&highlight))
+        return FindNearest(*name);
+    return std::get<Handle<Node>>(highlight);
+}
+
+Node* GuideTopicAnchor::FindNearest(const std::string& name) const {
+    for (Node* scope = &GetNode(); scope; scope = scope->Parent())
+        if (Node* found = scope->FindDescendant(name))
+            return found;
+    return nullptr;
 }
 
 void GuideTopicAnchor::BeginTutorial() {

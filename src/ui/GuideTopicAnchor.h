@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -16,7 +17,10 @@ class PanelBase;
 // Ties a part of a screen to a topic of the guide: its help button, and what the tutorial's steps point at.
 class GuideTopicAnchor : public engine::Component {
 public:
-    using Highlights = std::vector<engine::Handle<engine::Node>>;
+    // A node, or the name of one. A name is looked up when its step shows, on the anchor's own screen first, so it may
+    // stand for a part of another screen or for one that is built later.
+    using Highlight = std::variant<engine::Handle<engine::Node>, std::string>;
+    using Highlights = std::vector<Highlight>;
 
     std::string topic;
     engine::Handle<engine::Button> help;
@@ -52,6 +56,7 @@ protected:
 private:
     void RefreshHelpButton();
     bool FitsContext() const;
+    engine::Node* FindNearest(const std::string& name) const;
 
     mutable engine::Handle<PanelBase> _owner;
 };
