@@ -1,6 +1,7 @@
 #include "board/DecomposePanel.h"
 
 #include "board/ItemSlot.h"
+#include "ui/GuideTopicAnchor.h"
 #include "ui/Widgets.h"
 
 namespace dungeon {
@@ -14,6 +15,7 @@ DecomposePanel& DecomposePanel::Build(Node& parent) {
     Node& window = Widgets::AddWindow(column, "Window", Placement::Stretch({.top = 208}), "分解").node;
     Widgets::AddLabel(window, "Hint", Placement::TopStrip(160, 430, 28),
                       "把棋盘上的魔物长按拖到这里，换成金币。\n点按可将它放回。", {.color = Theme::Muted});
+    GuideTopicAnchor::AddTo(window, "decompose", {"BoardDisplay", "DecomposeSlot", "DecomposeButton"});
     return root.Add<DecomposePanel>(View{
         .slot = ItemSlot::Build(window, "DecomposeSlot", Placement::Anchored(Anchor::Top, {0, -124}, {252, 300}), true),
         .emptySprite = ItemSlot::LoadEmptySprite(),

@@ -1,5 +1,6 @@
 #include "board/PreparationPanel.h"
 
+#include "ui/GuideTopicAnchor.h"
 #include "ui/Widgets.h"
 
 namespace dungeon {
@@ -46,6 +47,9 @@ PreparationPanel& PreparationPanel::Build(Node& parent) {
     Widgets::CaptionOf(start).fontSize = Theme::TitleSize;
     Widgets::CaptionOf(start).GetNode().rect = Placement::BottomStrip(60, 18);
 
+    GuideTopicAnchor::AddTo(group, "preparation",
+                            {"InstallmentPayment", "AltarButton", "StorageButton", "BoardDisplay", "StartReception"},
+                            Placement::Anchored(Anchor::BottomRight, {-6, -8}, {80, 80}));
     return root.Add<PreparationPanel>(
         View{.startReceptionButton = start,
              .shopButton = AddCommand(group, "ShopButton", 0, "道具商店", "Shop"),

@@ -2,6 +2,7 @@
 
 #include "board/ItemSlot.h"
 #include "board/ShapeGraphic.h"
+#include "ui/GuideTopicAnchor.h"
 #include "ui/Widgets.h"
 
 namespace dungeon {
@@ -35,6 +36,10 @@ ShopPanel& ShopPanel::Build(Node& parent) {
         Widgets::AddScrollView(window.node, "Slots", Placement::Stretch({18, 18, Theme::HeaderHeight + 6, 24}));
     auto& grid = scroll.content->Add<GridLayout>(Trade.cell, Vec2{4, 6});
     scroll.content->Add<HeightFitter>();
+    // The storage view shares this anchor, and its tutorial picks from the same list.
+    GuideTopicAnchor::AddTo(
+        window.node, "shop",
+        {"Slots", "InstallmentPayment", "StorageButton", "StorageSlot_1", "BoardDisplay", "Income"});
     return root.Add<ShopPanel>(View{.titleText = window.title,
                                     .closeButton = Widgets::AddCloseButton(window.node),
                                     .scroll = scroll,

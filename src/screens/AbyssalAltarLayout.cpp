@@ -1,5 +1,6 @@
 #include "screens/AbyssalAltarPanel.h"
 
+#include "ui/GuideTopicAnchor.h"
 #include "ui/Widgets.h"
 
 namespace dungeon {
@@ -30,6 +31,7 @@ AbyssalAltarPanel& AbyssalAltarPanel::Build(Node& parent) {
     Node& window = Widgets::AddWindow(Widgets::AddStage(root), "Window", Theme::LeftColumn, "深渊祭坛").node;
     Widgets::AddPicture(window, "Altar", Placement::TopStrip(500, Theme::HeaderHeight + 12, Theme::Padding),
                         "Art/Backgrounds/Altar");
+    GuideTopicAnchor::AddTo(window, "altar", {"NewMonster", "ReturnMonster"});
     return root.Add<AbyssalAltarPanel>(
         View{.newMonsterButton = AddEntry(window, "NewMonster", 184, "Altar", "召唤魔物", "买下今日应召而来的魔物"),
              .returnButton = AddEntry(window, "ReturnMonster", 36, "Decompose", "分解魔物", "把魔物还给深渊，换回金币"),

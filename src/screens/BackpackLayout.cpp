@@ -1,6 +1,7 @@
 #include "screens/BackpackPanel.h"
 
 #include "board/ItemSlot.h"
+#include "ui/GuideTopicAnchor.h"
 #include "ui/Widgets.h"
 
 namespace dungeon {
@@ -21,6 +22,7 @@ BackpackPanel& BackpackPanel::Build(Node& parent) {
     View view{.emptySprite = ItemSlot::LoadEmptySprite(), .closeButton = Widgets::AddCloseButton(window)};
     for (int number = 1; number <= SlotCount; ++number)
         view.itemSlots.emplace_back(ItemSlot::Build(grid, "BackpackSlot_" + std::to_string(number), {}, false));
+    GuideTopicAnchor::AddTo(window, "backpack", {"Slots", "Hint"});
     return root.Add<BackpackPanel>(std::move(view));
 }
 

@@ -1,5 +1,6 @@
 #include "screens/CommissionPanel.h"
 
+#include "ui/GuideTopicAnchor.h"
 #include "ui/Widgets.h"
 
 namespace dungeon {
@@ -29,6 +30,7 @@ CommissionPanel& CommissionPanel::Build(Node& parent) {
                       .GetNode();
     Widgets::AddPicture(sheet, "Divider", Placement::BottomStrip(24, 274, Margin), "Art/UI/Divider").color =
         Theme::FadedBrown;
+    GuideTopicAnchor::AddTo(window, "commission", {"Objective", "Payment", "AcceptCommission"});
     return root.Add<CommissionPanel>(
         View{.txt_name = Widgets::AddLabel(sheet, "Name", Placement::TopStrip(64, 32, Margin), {},
                                            {.size = 36, .color = Theme::DarkBrown, .bold = true}),

@@ -1,5 +1,6 @@
 #include "screens/DailySettlementPanel.h"
 
+#include "ui/GuideTopicAnchor.h"
 #include "ui/Widgets.h"
 
 namespace dungeon {
@@ -33,6 +34,7 @@ DailySettlementPanel& DailySettlementPanel::Build(Node& parent) {
              {.size = Theme::HeadingSize, .color = Theme::FadedBrown, .bold = true});
     const ScrollText details = AddScrollText(sheet, "Details", Placement::Stretch({44, 44, 96, 36}),
                                              {.color = Theme::DarkBrown, .alignment = Anchor::TopLeft});
+    GuideTopicAnchor::AddTo(window, "settlement", {"Total", "Sheet", "Installment"});
     return root.Add<DailySettlementPanel>(
         View{.txt_LegacyCommission = AddFigure(window, "Commissions", 124, 140, "Reception", Theme::Gold),
              .txt_MonsterBusiness = AddFigure(window, "Business", 278, 140, "Storage", Theme::Gold),

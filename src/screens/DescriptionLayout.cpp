@@ -1,6 +1,7 @@
 #include "screens/DescriptionPanel.h"
 
 #include "board/ShapeGraphic.h"
+#include "ui/GuideTopicAnchor.h"
 #include "ui/Widgets.h"
 
 namespace dungeon {
@@ -62,6 +63,9 @@ DescriptionPanel& DescriptionPanel::Build(Node& parent) {
     view.confirmButton = AddButton(buttons, "CloseDetails", Placement::At({}, Theme::ButtonSize), "返回");
     view.routeConfirmButton =
         AddButton(buttons, "ConfirmRoute", Placement::At({}, Theme::ButtonSize), "确认指路", Surface::PrimaryPlate);
+    // On the combat box, so that the help button comes and goes with it.
+    GuideTopicAnchor::AddTo(*view.combatArea, "route_detail", {"Difficulty", "RouteSummary", "ConfirmRoute"},
+                            Placement::Anchored(Anchor::TopRight, {}, {Theme::TouchSize, Theme::TouchSize}));
     return root.Add<DescriptionPanel>(view);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/EvolutionPanel.h"
 
+#include "ui/GuideTopicAnchor.h"
 #include "ui/Widgets.h"
 
 namespace dungeon {
@@ -50,6 +51,7 @@ EvolutionPanel& EvolutionPanel::Build(Node& parent) {
     view.confirm =
         AddButton(window.node, "ConfirmEvolution", Placement::Anchored(Anchor::Bottom, {160, 48}, Theme::ButtonSize),
                   "确认进化", Surface::PrimaryPlate);
+    GuideTopicAnchor::AddTo(window.node, "evolution", {"Monster", "Directions", "ConfirmEvolution"});
     return root.Add<EvolutionPanel>(view);
 }
 

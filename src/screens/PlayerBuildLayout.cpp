@@ -1,5 +1,6 @@
 #include "screens/PlayerBuildPanel.h"
 
+#include "ui/GuideTopicAnchor.h"
 #include "ui/UIHoverHint.h"
 #include "ui/Widgets.h"
 
@@ -12,7 +13,7 @@ using View = PlayerBuildPanel::View;
 using Widgets::Surface;
 
 constexpr Vec2 CardSize{480, 290};
-constexpr std::array<Vec2, PlayerBuildPanel::OptionCount> CardCentres{{{-640, 125}, {-140, 125}, {-390, -185}}};
+constexpr std::array<Vec2, PlayerBuildPanel::OptionCount> CardCentres{{{-250, 155}, {250, 155}, {0, -155}}};
 constexpr std::array TypeIcons{"Perception", "Knowledge", "Willpower"};
 constexpr Widgets::LabelStyle Title{.size = 52, .color = Theme::BrightGold};
 constexpr Widgets::LabelStyle OnParchment{
@@ -74,7 +75,7 @@ void AddChoiceView(Node& stage, View& view) {
     view.choiceTitle = Widgets::AddLabel(root, "ChoiceTitle", Placement::At({0, 450}, {1400, 72}), "", Title);
     Widgets::AddPicture(root, "Divider", Placement::At({0, 398}, {600, 24}), "Art/UI/Divider");
     view.intro = Widgets::AddLabel(root, "Intro", Placement::At({0, 334}, {1600, 90}), "", {.size = 30});
-    AddOptions(root, view);
+    AddOptions(root.AddChild("Options", Placement::At({-390, -30}, {980, 600})), view);
     AddDetail(root, view);
     AddActions(root, view);
 }
@@ -113,6 +114,9 @@ PlayerBuildPanel& PlayerBuildPanel::Build(Node& parent) {
     AddChoiceView(stage, view);
     AddStatusView(stage, view);
     view.back = Widgets::AddButton(stage, "PlayerBack", Placement::At({790, 450}, {180, Theme::TouchSize}), "返回");
+    // The topic follows the view: the first three highlights serve the thoughts, the rest the status.
+    GuideTopicAnchor::AddTo(stage, "player_status", {"Options", "Detail", "ConfirmChoice", "Self", "Mind"},
+                            Placement::At({-836, 450}, {Theme::TouchSize, Theme::TouchSize}));
     return node.Add<PlayerBuildPanel>(std::move(view));
 }
 

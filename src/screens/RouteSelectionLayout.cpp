@@ -1,5 +1,6 @@
 #include "screens/RouteSelectionPanel.h"
 
+#include "ui/GuideTopicAnchor.h"
 #include "ui/Widgets.h"
 
 namespace dungeon {
@@ -16,6 +17,8 @@ RouteSelectionPanel& RouteSelectionPanel::Build(Node& parent) {
     Widgets::AddLabel(side, "Title", Placement::TopStrip(Theme::TouchSize), "指路",
                       {.size = Theme::TitleSize, .bold = true});
     Widgets::AddPicture(side, "Divider", Placement::TopStrip(24, 96), "Art/UI/Divider");
+    GuideTopicAnchor::AddTo(side, "route", {"BoardHost", "Instruction", "ReturnToCommission"},
+                            Placement::Anchored(Anchor::Bottom, {0, 112}, {Theme::TouchSize, Theme::TouchSize}));
     return root.Add<RouteSelectionPanel>(View{
         .boardHost = window.AddChild("BoardHost", Placement::Anchored(Anchor::Left, {58, 0}, Theme::Board.size)),
         .returnButton = Widgets::AddButton(side, "ReturnToCommission",
