@@ -1,6 +1,7 @@
 #include "core/Ids.h"
 #include "engine/storage/Resources.h"
 #include "screens/CharacterArchivePanel.h"
+#include "ui/GuideTopicAnchor.h"
 #include "ui/RadarChart.h"
 #include "ui/Widgets.h"
 
@@ -96,6 +97,7 @@ CharacterArchivePanel& CharacterArchivePanel::Build(Node& parent) {
     view.otherRecordArea = Placement::Stretch(Insets::Symmetric(24, 20));
     view.Introduction = AddLabel(page, "Records", view.basicRecordArea);
 
+    GuideTopicAnchor::AddTo(window, "archive");
     CharacterArchivePanel& archive = window.Add<CharacterArchivePanel>(view);
     Image& marker = AddSurface(window, "TabMarker", {}, Surface::Highlight);
     marker.catchesPointer = false;

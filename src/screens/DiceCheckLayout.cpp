@@ -1,4 +1,5 @@
 #include "screens/DiceCheckPanel.h"
+#include "ui/GuideTopicAnchor.h"
 #include "ui/Widgets.h"
 
 namespace dungeon {
@@ -68,6 +69,10 @@ DiceCheckPanel& DiceCheckPanel::Build(Node& parent) {
     view.continueButton =
         AddButton(actions, "ContinueButton", Placement::Anchored(Anchor::Right, {}, {400, Theme::TouchSize}), "继续",
                   Surface::PrimaryPlate);
+    // Among the actions, which appear last: the tutorial waits until there is a result to explain.
+    GuideTopicAnchor::AddTo(
+        actions, "dice", {"RequirementWell", "ModifierWell", "Actions"},
+        Placement::Anchored(Anchor::TopLeft, {-28, WindowPlace.size.y - 130}, {Theme::TouchSize, Theme::TouchSize}));
     return root.Add<DiceCheckPanel>(std::move(view));
 }
 

@@ -1,8 +1,11 @@
+#include "core/SystemManager.h"
 #include "narrative/DialogueHistoryItem.h"
+#include "narrative/NarrativeSystem.h"
 #include "screens/CharacterArchivePanel.h"
 #include "screens/DialogueOptionItem.h"
 #include "screens/TalkPanel.h"
 #include "screens/TypewriterTextLegacy.h"
+#include "ui/GuideTopicAnchor.h"
 #include "ui/Widgets.h"
 
 namespace dungeon {
@@ -26,6 +29,24 @@ protected:
 private:
     Handle<Image> _plate;
     Handle<Text> _label;
+};
+
+// Holds the tutorial back through the opening and the greetings, until a visitor waits for an answer.
+class TutorialCue : public Component {
+public:
+    TutorialCue(GuideTopicAnchor& anchor, Node& options) : _anchor(anchor), _options(options) {
+        anchor.automatic = false;
+    }
+
+protected:
+    void OnLateUpdate() override {
+        const NarrativeSystem* narrative = SystemManager::Instance().Narrative();
+        _anchor->automatic = _options->IsActive() && narrative && narrative->CanBrowseArchive();
+    }
+
+private:
+    Handle<GuideTopicAnchor> _anchor;
+    Handle<Node> _options;
 };
 
 DialogueHistoryItem& AddTranscriptRow(Node& list) {
@@ -98,6 +119,11 @@ TalkPanel& TalkPanel::Build(Node& parent) {
     view.characterArchiveButton =
         AddIconButton(stage, "CharacterArchiveButton", Placement::At({-244, 384}, IconSize), "Archive");
     view.descriptionButton = AddIconButton(stage, "DescriptionButton", Placement::At({-244, 284}, IconSize), "History");
+    Node& options = *stage.FindDescendant("OptionSheet");
+    GuideTopicAnchor& guide = GuideTopicAnchor::AddTo(
+        stage, "talk", {options, "ActionPoint", view.characterArchiveButton->GetNode(), "DialogueBox"},
+        Placement::At({-244, 184}, IconSize));
+    stage.Add<TutorialCue>(guide, options);
 
     view.leftDisplayArea = stage.AddChild("LeftDisplayArea", Theme::LeftColumn);
     CharacterArchivePanel::Build(*view.leftDisplayArea);
