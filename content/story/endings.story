@@ -37,6 +37,20 @@ knot END_EVE
         轻柔的声音：没有人可问，倒是省得被拒绝。
     else
         门没有关。还走得动的客人都来了，谁也没带委托单，各自找了个地方站着。
+        if MY not in dead
+            Myth站在板凳旁边，两只手背在身后，离那支笔远远的。
+        if FE not in dead
+            Ferdia守着门，这回是为了不让它关上。
+        if DW not in dead
+            绳匠们带来了全部家当，一共六十一枚金币，说是以防万一。
+        if SA not in dead
+            Sarah没带皮尺。
+        if AU not in dead
+            Audrey盯着怀表。十一点零四分过去了，她啪地合上了表盖。
+        if DA not in dead
+            Da在墙角看着火，汤是按人头做的，算上了他自己。
+        if UN not in dead
+            那件大衣站在最后面，站在柜台外面的那一边。
         if count(dead) > 0
             他们之间留着{count(dead)}个人的空当，没有谁去站。
         轻柔的声音：最后一件事。你可以问一个人，只问一次。也可以谁都不问，留下来。

@@ -24,6 +24,10 @@ sub RETURN_AU(severe)
         Audrey：事故原因一栏，有“天灾”“自误”和“第三方”。第三方的名字怎么写？
     她撕下回执，放在门槛上，用一块石头压好。
 
+sub RETURN_AGAIN_AU
+    [hurt] Audrey从包里取出一张事故表。除了日期，别的栏都是事先填好的。
+    Audrey：我填的时候，还觉得自己很刻薄。
+
 sub REVENGE_AU(heavy)
     if heavy
         Audrey把一份保单放在你面前。被保人是你，受益人是她，今天生效，今天到期。

@@ -3,11 +3,13 @@ sub WAITING_DA
         Da低着头，免得鹿角碰到吊灯。小鸟在角上打量你。
     elif day < 23
         Da用围裙擦着一只已经很干净的碗。
-    else
+    elif day < 24
         Da拢着一只手护在胸前，掌心里有很轻的呼吸。
+    else
+        新来的小鸟还站不惯鹿角。Da把头端得很平。
 
 sub WOUNDED_DA
-    [hurt] Da断了一截角，走路时锅在背上直晃。小鸟不停地叫。他再挨不起一下重的了。
+    [hurt] Da断了一截角，走路时锅在背上直晃。他再挨不起一下重的了。
 
 sub CAUGHT_DA
     if seen(CAUGHT_DA) == 1
@@ -17,13 +19,20 @@ sub CAUGHT_DA
         [serious] Da：又不对。今天的汤，你那碗，没有肉。
 
 sub RETURN_DA(severe)
-    if severe
+    if severe and day > 23
+        [hurt] Da跪倒在门口，怀里护着那张还没捂热的表格。
+        Da：Da刚想，好好过。刚想。
+    elif severe
         [hurt] Da跪倒在门口，两只手紧紧合着。他慢慢张开，小鸟在里面，抖得厉害。
         Da：打Da，可以。差一点，打到它。
     else
         [hurt] Da站在雨里，锅瘪了一块，汤顺着后背往下淌。
         Da：洒了。六个人的饭。
     他看了你很久，头一回没有问你吃了没有。
+
+sub RETURN_AGAIN_DA
+    [hurt] Da坐在门外的台阶上，背对着你，往伤口上撒盐。他只有盐。
+    Da：又信了。Da，学得慢。
 
 sub REVENGE_DA(heavy)
     if heavy
@@ -40,12 +49,18 @@ sub PARDON_DA
     他把碰坏的东西一样样扶起来，出去，又低着头重新进来。
 
 sub LAST_WORDS_DA
+    if day > 23
+        Da：锅，还在火上……
+        return
     Da猛地一甩头，把小鸟甩向了门外。
     Da：飞。
 
 sub MOURN_DA
     饭点过了，桥洞底下、墓园门口、镇子各处，还有人端着空碗在等。
-    一只很小的褐色的鸟飞进大厅，绕了三圈，找不到鹿角，最后落在那本旧账簿上。
+    if day > 23
+        墙角的灶还是温的。地牢把那点温度留了很多天。
+    else
+        一只很小的褐色的鸟飞进大厅，绕了三圈，找不到鹿角，最后落在那本旧账簿上。
 
 knot LENS_DA
     do item kind=lens
@@ -93,7 +108,7 @@ sub SUCCESSION_DA
     Da：嗯。吃了吗？
     地牢从此有了一日三餐。它吃饱以后，脾气好了很多，再没提过吞谁的事。
     汤三个铜板一碗，概不赊欠，实在没钱的可以洗碗。头一碗永远是厨子自己的。
-    他在屋顶上凿了个天窗。每天早上，同一个灶，同一块天。
+    他在墙上凿了扇圆窗。每天早上，同一个灶，同一块天。
     if UN not in dead
         柜台角上总多摆着一只碗。如今到了饭点，有人来端。
-    开春，鹿角上的旧窝里，搬来了两只新的鹪鹩。
+    开春，鹿角上的窝里多了四个蛋。他一个也没有给人。

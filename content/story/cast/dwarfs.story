@@ -27,6 +27,10 @@ sub RETURN_DW(severe)
         Lach：你说前面是平路。我们从十四级台阶上分三批到达。
     临走，一把剪刀从大衣里伸出来，在你的门框上刻了一道。
 
+sub RETURN_AGAIN_DW
+    [hurt] 门框上又响起剪刀刻木头的声音。
+    Lach：点够多了，可以连成直线了，掌柜的。我们看得出它通向哪儿。
+
 sub REVENGE_DW(heavy)
     if heavy
         一个绳圈落下来，不松不紧，正好是你的领围。另一头已经搭过了房梁。

@@ -24,6 +24,10 @@ sub RETURN_MY(severe)
         Myth：我照你说的画的，用的是墨水。墨水擦不掉的。
     她把那张图从门缝底下塞进来。你指的那条路上打了一个很小的叉。
 
+sub RETURN_AGAIN_MY
+    [hurt] Myth没有进来。她借着门口的灯，自己给自己缠绷带，已经缠得很熟练了。
+    Myth：同一个错一犯再犯，就不能叫勘误了。那叫体例。
+
 sub REVENGE_MY(heavy)
     if heavy
         Myth扣着面具进来，把一整筒图纸倒在柜台上，划着了火柴。
@@ -44,7 +48,7 @@ sub MOURN_MY
     夜里，一只图筒从里门滚出来，停在小板凳脚边。
     图画到一半。最后一笔很长，一直滑出了纸边。
     if UN not in dead
-        那件空大衣在板凳旁边站到天亮，一把锁也没有去试。它说不出为什么。
+        那件空大衣在板凳旁边站到天亮，一把锁也没有去试。
 
 knot LENS_MY
     do item kind=lens

@@ -24,6 +24,10 @@ sub RETURN_UN(severe)
         Nobody：请问有针线吗？不要紧的，没有人疼。没有人很疼。
     钥匙声一路响下去，比平时慢得多。
 
+sub RETURN_AGAIN_UN
+    [hurt] 大衣上的补丁又裂开了，线头拖在地上，一路从里门拖到柜台。
+    Nobody：不用起来。针线在哪个抽屉，没有人知道。
+
 sub REVENGE_UN(heavy)
     if heavy
         蜡烛全灭了。大衣在你面前解开扣子，里面是很深很深的空。
@@ -38,7 +42,10 @@ sub PARDON_UN
     你琢磨了一下，认为这是好消息。大衣退回里门，从头再来。
 
 sub LAST_WORDS_UN
-    Nobody：啊，想起来了，凳子是给……
+    if day > 20
+        Nobody：才刚想起来啊。
+    else
+        Nobody：啊，想起来了，凳子是给……
 
 sub MOURN_UN
     里门边上堆着一件大衣，帽子扣在上面。你提起来抖了抖，这回是真的没有人了。

@@ -24,6 +24,10 @@ sub RETURN_SA(severe)
         Sarah：死不了，我是内行。可我上一回听见什么就信什么，也是这么个下场。
     她掏出皮尺，隔着柜台把你重新量了一遍。这回没有开玩笑。
 
+sub RETURN_AGAIN_SA
+    [hurt] Sarah把一块墓碑卸在你门口，扶着它喘了半天。
+    Sarah：字先不刻。我怕我现在刻的，家属看了不好受。
+
 sub REVENGE_SA(heavy)
     if heavy
         Sarah拖进来一口棺材，掀开盖，里面连枕头都放好了。

@@ -72,7 +72,7 @@ part turn
         call SHRINK
 
 part true_route
-    Myth：左，左，下楼，闻到蜡味就蹲下。记住了。谢谢你，井里的人。
+    Myth：左，左，下楼，闻到蜡味就蹲下。记住了。谢谢你，{told_myth_well ? "井里的人" : "站错地方的人"}。
 
 part false_route
     她把你的瞎话一笔一画描了下来，还问你“岔”字是不是这么写。

@@ -100,7 +100,7 @@ part enter
     Da：桥洞，六个。墓园门口，两个。磨坊的狗。镇长。
     你：镇长？
     Da：他路过。他说，闻着真香。
-    [serious] Da：碗伸过来，Da就盛。Da不会说那个字。
+    [serious] Da：碗伸过来，Da就盛。回绝人的那个字，Da没有。
 
 part topics
     topic 问是哪个字

@@ -6,6 +6,9 @@ var avenged = []
 // Killed at the counter with the scroll.
 var murdered = []
 var talked_out = false
+// Whose light and severe homecomings have been shown.
+var came_back_hurt = []
+var came_back_broken = []
 
 sub INJURED_RETURN(actor)
     set current_actor = actor
@@ -13,7 +16,14 @@ sub INJURED_RETURN(actor)
     do return
     let severe = preview_return_state == 2
     门闩都插上了，外面又响起了动静。
-    call RETURN_{actor}(severe)
+    if actor in (severe ? came_back_broken : came_back_hurt)
+        call RETURN_AGAIN_{actor}
+    else
+        call RETURN_{actor}(severe)
+    if severe
+        set came_back_broken += actor
+    else
+        set came_back_hurt += actor
     call SHRINK
     let due = next_visit(actor, day)
     if due > 0

@@ -1,6 +1,15 @@
 // What a stance does to the visitor. Each adventurer has one attribute that must rise and one that must
 // fall before they will take the counter (successionRules in rules.json; the sums are in bible.md).
 
+// The story cannot read attributes, so it keeps its own count of steps towards the counter.
+var steps_my = 0
+var steps_fe = 0
+var steps_dw = 0
+var steps_sa = 0
+var steps_au = 0
+var steps_da = 0
+var steps_un = 0
+
 function rising(actor)
     if actor == MY
         return "resolve"
@@ -31,7 +40,24 @@ function falling(actor)
         return "benevolence"
     return "diligence"
 
+sub COUNT_STEP
+    if current_actor == MY
+        set steps_my += 1
+    elif current_actor == FE
+        set steps_fe += 1
+    elif current_actor == DW
+        set steps_dw += 1
+    elif current_actor == SA
+        set steps_sa += 1
+    elif current_actor == AU
+        set steps_au += 1
+    elif current_actor == DA
+        set steps_da += 1
+    elif current_actor == UN
+        set steps_un += 1
+
 sub GROW_BY(points)
+    call COUNT_STEP
     do attribute stat={rising(current_actor)} direction=up amount={points}
     do attribute stat={falling(current_actor)} direction=down amount={points}
 

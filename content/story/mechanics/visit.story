@@ -25,16 +25,15 @@ shared knot $
 shared knot $_ENTER
     do scene id={visit.id}
     if current_actor in suspicious
-        set suspicious -= current_actor
         set rapport = 0
-        call CAUGHT_{current_actor}
-    if current_actor in injuries
-        call WOUNDED_{current_actor}
     insert enter
     goto $_RECEPTION
 
 shared knot $_RECEPTION
-    call WAITING_{current_actor}
+    if current_actor in injuries
+        call WOUNDED_{current_actor}
+    else
+        call WAITING_{current_actor}
     choice 查看委托
         goto $_COMMISSION
     choice 聊一聊
@@ -53,6 +52,10 @@ shared knot $_TOPICS
     goto $_TOPICS
 
 shared knot $_COMMISSION
+    if current_actor in suspicious
+        set suspicious -= current_actor
+        你伸手去接委托单。对方没有马上松手。
+        call CAUGHT_{current_actor}
     insert offer
     offer
     choice 接受
