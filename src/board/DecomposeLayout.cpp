@@ -13,6 +13,7 @@ DecomposePanel& DecomposePanel::Build(Node& parent) {
     // Where the preparation's commands are, below the income.
     Node& column = Widgets::AddStage(root).AddChild("RightColumn", Theme::RightColumn);
     Node& window = Widgets::AddWindow(column, "Window", Placement::Stretch({.top = 208}), "分解").node;
+    window.FindChild("Divider")->rect.size.x = 140;
     Widgets::AddLabel(window, "Hint", Placement::TopStrip(160, 430, 28),
                       "把棋盘上的魔物长按拖到这里，换成金币。\n点按可将它放回。", {.color = Theme::Muted});
     GuideTopicAnchor::AddTo(window, "decompose", {"BoardDisplay", "DecomposeSlot", "DecomposeButton"});

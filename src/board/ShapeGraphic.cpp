@@ -6,7 +6,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float EdgeWidth = 4;
+constexpr float EdgeWidth = 5;
+// Paler than any terrain, so that the outline stands out on a crowded board.
+constexpr float EdgePallor = 0.4f;
 constexpr float CellBorder = 2;
 
 void AddBox(Mesh& mesh, Vec2 a, Vec2 b, Color color) {
@@ -63,7 +65,7 @@ void ShapeGraphic::BuildMesh(Mesh& mesh, const Rect& bounds) const {
         std::min({(bounds.Width() + spacing) / count.x, (bounds.Height() + spacing) / count.y, maxCellSize + spacing});
     const Vec2 extent = count * pitch - Vec2{spacing, spacing};
     const Piece piece{shape->GetNormalizedShape(rotation), bounds.Centre() - extent / 2, pitch - spacing, spacing};
-    const Color paint = color * shape->Color;
+    const Color paint = color * Lerp(shape->Color, Color::White(), _style == Style::Edge ? EdgePallor : 0);
 
     for (const Vec2i cell : piece.cells) {
         if (_style == Style::Cells) {

@@ -17,15 +17,29 @@ struct SlotGeometry {
     Placement icon;
     Placement badge;
     Placement shape;
+    Placement stock;
+    // The second line, which the coin precedes.
+    Placement price;
 };
 
 constexpr Vec2 BadgeSize{72, 48};
-constexpr SlotGeometry Trade{{296, 199},
-                             Placement::At({-68, -24}, {128, 128}),
-                             Placement::At({106, 66}, BadgeSize),
-                             Placement::At({72, 2}, {110, 64})};
-constexpr SlotGeometry Storage{
-    {196, 202}, Placement::At({}, {176, 176}), Placement::At({58, 70}, BadgeSize), Placement::At({-58, -60}, {56, 56})};
+constexpr Vec2 StockSize{60, 40};
+constexpr Vec2 PriceSize{100, 48};
+
+constexpr SlotGeometry Items{.cell = {296, 199},
+                             .icon = Placement::At({-72, -24}, {128, 128}),
+                             .stock = Placement::At({100, 66}, StockSize),
+                             .price = Placement::At({92, -56}, PriceSize)};
+constexpr SlotGeometry Monsters{.cell = {296, 404},
+                                .icon = Placement::At({0, 22}, {230, 230}),
+                                .badge = Placement::At({102, 166}, BadgeSize),
+                                .shape = Placement::At({-76, -146}, {96, 76}),
+                                .stock = Placement::At({72, -62}, StockSize),
+                                .price = Placement::At({84, -146}, PriceSize)};
+constexpr SlotGeometry Storage{.cell = {196, 202},
+                               .icon = Placement::At({}, {176, 176}),
+                               .badge = Placement::At({58, 70}, BadgeSize),
+                               .shape = Placement::At({-66, 66}, {48, 48})};
 
 } // namespace
 
@@ -34,7 +48,7 @@ ShopPanel& ShopPanel::Build(Node& parent) {
     const Widgets::Window window = Widgets::AddWindow(Widgets::AddStage(root), "Window", Theme::LeftColumn, {});
     ScrollView& scroll =
         Widgets::AddScrollView(window.node, "Slots", Placement::Stretch({18, 18, Theme::HeaderHeight + 6, 24}));
-    auto& grid = scroll.content->Add<GridLayout>(Trade.cell, Vec2{4, 6});
+    auto& grid = scroll.content->Add<GridLayout>(Items.cell, Vec2{4, 6});
     scroll.content->Add<HeightFitter>();
     // The storage view shares this anchor, and its tutorial picks from the same list.
     GuideTopicAnchor::AddTo(
@@ -51,28 +65,28 @@ ShopPanel& ShopPanel::Build(Node& parent) {
 ShopPanel::SlotView ShopPanel::BuildSlot(std::string name) const {
     ItemSlot& slot = ItemSlot::Build(_view.slotGrid->GetNode(), std::move(name), {}, true);
     Node& node = slot.GetNode();
-    node.FindChild("SubText")->rect = Placement::At({92, -62}, {100, 48});
-    node.FindChild("Quantity")->rect = Placement::At({-40, -68}, {60, 40});
+    Image& coin = Widgets::AddPicture(*node.FindChild("SubText"), "Coin",
+                                      Placement::Anchored(Anchor::Left, {-40, 0}, {40, 40}), "Art/Icons/Cash");
 
-    Node& decoration = node.AddChild("PriceDecoration");
-    Widgets::AddPicture(decoration, "Coin", Placement::At({22, -62}, {40, 40}), "Art/Icons/Cash");
-    Text& title = Widgets::AddLabel(decoration, "Name", Placement::TopStrip(48, 10, 20), {},
-                                    {.size = 30, .alignment = Anchor::Left});
+    Text& title =
+        Widgets::AddLabel(node, "Name", Placement::TopStrip(48, 10, 20), {}, {.size = 30, .alignment = Anchor::Left});
 
-    Node& badge = Widgets::AddPicture(node, "Badge", Trade.badge, "Art/UI/LevelBadge").GetNode();
+    Node& badge = Widgets::AddPicture(node, "Badge", {}, "Art/UI/LevelBadge").GetNode();
     Text& grade = Widgets::AddLabel(badge, "Grade", Placement::Stretch(), {}, {.size = Theme::SmallSize, .bold = true});
     auto& shape = node.AddChild("Shape").Add<ShapeGraphic>(ShapeGraphic::Style::Cells);
-    shape.maxCellSize = 16;
-    return {slot, grade, decoration, title, shape};
+    shape.maxCellSize = 20;
+    return {slot, grade, coin.GetNode(), title, shape};
 }
 
 void ShopPanel::ArrangeSlots() {
-    const SlotGeometry& geometry = _freeMode ? Storage : Trade;
+    const SlotGeometry& geometry = _freeMode ? Storage : _currentCategory == ShopCategory::Monster ? Monsters : Items;
     _view.slotGrid->cellSize = geometry.cell;
     for (const SlotView& view : _itemSlots) {
         view.slot->Icon().GetNode().rect = geometry.icon;
         view.monsterGrade->GetNode().Parent()->rect = geometry.badge;
         view.shape->GetNode().rect = geometry.shape;
+        view.slot->GetNode().FindChild("Quantity")->rect = geometry.stock;
+        view.slot->GetNode().FindChild("SubText")->rect = geometry.price;
     }
 }
 

@@ -210,7 +210,7 @@ void ShopPanel::DecorateSlot(int index) {
     const bool isMonster = entry && entry->config.type == ItemType::Monster;
     const MonsterConfig* monster = isMonster ? ConfigDatabase::Instance()->Monsters.Find(entry->config.id) : nullptr;
     view.priceDecoration->SetActive(!_freeMode);
-    view.name->text = entry ? entry->config.name : "";
+    view.name->text = entry && !_freeMode ? entry->config.name : "";
     view.shape->shape = GetSlotShape(index);
     view.monsterGrade->GetNode().Parent()->SetActive(monster != nullptr);
     view.monsterGrade->text = monster ? NameOf(monster->level) + "级" : "";

@@ -87,7 +87,6 @@ private:
     struct SlotView {
         engine::Handle<ItemSlot> slot;
         engine::Handle<engine::Text> monsterGrade;
-        // The name and the price ornament, which only the shop views show.
         engine::Handle<engine::Node> priceDecoration;
         engine::Handle<engine::Text> name;
         engine::Handle<ShapeGraphic> shape;

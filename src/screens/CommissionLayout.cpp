@@ -36,7 +36,7 @@ CommissionPanel& CommissionPanel::Build(Node& parent) {
                                            {.size = 36, .color = Theme::DarkBrown, .bold = true}),
              .txt_Description =
                  Widgets::AddLabel(sheet, "Description", Placement::Stretch({Margin, Margin, 108, 304}), {}, Ink),
-             .txt_Objectives = AddTerm(sheet, "Objective", "目标", 150),
+             .txt_Objectives = AddTerm(sheet, "Objective", "要求", 150),
              .txt_Payment = AddTerm(sheet, "Payment", "报酬", 32),
              .btn_AcceptCommission = Widgets::AddButton(
                  window, "AcceptCommission", Placement::Anchored(Anchor::Bottom, {0, 36}, {360, Theme::TouchSize}),
