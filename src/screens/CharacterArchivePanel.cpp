@@ -10,7 +10,6 @@
 #include "engine/Strings.h"
 #include "engine/widgets/Canvas.h"
 #include "narrative/NarrativeSystem.h"
-#include "narrative/Screens.h"
 #include "ui/RadarChart.h"
 #include "ui/Widgets.h"
 
@@ -52,21 +51,12 @@ std::string SuccessionLine(int adventurerId) {
 } // namespace
 
 void CharacterArchivePanel::OnInit() {
-    _view.closeButton->clicked.Connect(this, &CharacterArchivePanel::Close);
+    _view.closeButton->clicked.Connect(this, &CharacterArchivePanel::CloseSelf);
     for (int tab = 0; tab < TabCount; ++tab)
         _view.tabs[tab]->clicked.Connect(this, [this, tab] { SelectTab(tab); });
     if (!_view.recordScroll)
         _view.recordScroll = Widgets::WrapInScrollView(*_view.Introduction, "ArchiveTextViewport");
     TopBarRefreshEvent::Register(this, &CharacterArchivePanel::OnTopBarRefresh);
-}
-
-bool CharacterArchivePanel::OnEscapePressed() {
-    Close();
-    return true;
-}
-
-void CharacterArchivePanel::Close() {
-    Screens::Close<CharacterArchivePanel>();
 }
 
 const AdventurerRuntimeData* CharacterArchivePanel::Adventurer() const {

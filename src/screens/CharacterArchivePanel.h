@@ -4,7 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
-#include "ui/PanelBase.h"
+#include "ui/DismissiblePanel.h"
 
 #include <array>
 #include <optional>
@@ -17,7 +17,7 @@ struct AdventurerRuntimeData;
 
 // The dossier of one adventurer, inside the talk screen: the seven attributes and the stance on succession, and the
 // logs of what was said, learnt and seen through the lens.
-class CharacterArchivePanel : public PanelBase {
+class CharacterArchivePanel : public DismissiblePanel {
 public:
     enum Tab { BasicInfo, DialogueLog, ValidInfo, InvestigationLog, TabCount };
 
@@ -67,7 +67,6 @@ public:
     void EndGuide();
 
     void OnInit() override;
-    bool OnEscapePressed() override;
 
 private:
     struct Bookmark {
@@ -76,7 +75,6 @@ private:
     };
 
     const AdventurerRuntimeData* Adventurer() const;
-    void Close();
     void OnTopBarRefresh();
     void ClearBaseInfo();
     void ShowPortrait(engine::SpritePtr portrait);

@@ -1,0 +1,109 @@
+#include "core/DailyCommissionSystem.h"
+#include "core/SystemManager.h"
+#include "narrative/ButtonExpander.h"
+#include "narrative/ReceptionTest.h"
+#include "screens/BackpackPanel.h"
+#include "screens/DailySettlementPanel.h"
+
+using namespace dungeon;
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr const char* MythDialogue = R"({
+    "startNodeId": "hello",
+    "buttons": {"bag": {"text": "背包", "callbackKey": "open_backpack"}},
+    "templates": {"says": {"speakerName": "Myth", "contents": "$lines"}},
+    "nodes": [
+        {"id": "hello", "use": "says", "params": {"$lines": ["你好。"]}, "nextNodeId": "menu"},
+        {"id": "menu", "contents": ["被后一个同名节点取代。"]},
+        {"id": "menu", "contents": ["不会播放。"], "lines": [{"speaker": "Myth", "content": "有事吗？"}], "options": [
+            {"$ref": "bag"},
+            {"text": "交谈", "callbackKey": "myd1_talk3_begin", "targetNodeId": "topics"},
+            {"text": "委托", "callbackKey": "open_commission_panel", "targetNodeId": "circle"},
+            {"text": "再见", "targetNodeId": "dangling"}]},
+        {"id": "topics", "options": [{"text": "返回", "targetNodeId": "menu"}]},
+        {"id": "circle", "contents": ["出发。"], "nextNodeId": "circle"},
+        {"id": "dangling", "contents": ["再见。"], "nextNodeId": "nowhere"}]})";
+
+// The game without a story, on a day with two visitors.
+class DataDialogueTest : public ReceptionTest {
+protected:
+    DataDialogueTest() {
+        RemoveResource("Narrative/story27.json");
+        WriteResource("Narrative/Dialogues/Myth_day1.json", MythDialogue);
+        WriteResource("Narrative/Dialogues/Ferdia_day1.json",
+                      R"({"startNodeId": "a", "nodes": [{"id": "a", "contents": ["有活吗？"]}]})");
+    }
+
+    void ReadToSettlement() {
+        ReadUntil([] { return UI().IsOpen<DailySettlementPanel>(); });
+    }
+};
+
+TEST_F(DataDialogueTest, TheDayLeadsThroughEveryVisitorToTheSettlement) {
+    ReachMenu();
+    Choose("委托");
+    PressKey(Key::Back);
+    Choose("委托");
+    Tap("AcceptCommission");
+    RouteTo(FirstMonster());
+    EXPECT_THAT(SystemManager::Instance().DailyCommission()->All(), SizeIs(1));
+
+    ReadToSettlement();
+    Texts history = History();
+    history.resize(10);
+    EXPECT_THAT(history, ElementsAre("你好。", "有事吗？", "选择'委托'", "有事吗？", "选择'委托'", "出发。",
+                                     "他离开了。", "门再次被推开，新的客人走了进来。", "有活吗？", _));
+}
+
+TEST_F(DataDialogueTest, ClosingTheBackpackResumesTheDialogue) {
+    ReachMenu();
+    Choose("背包");
+    ASSERT_TRUE(UI().IsOpen<BackpackPanel>());
+    PressKey(Key::Back);
+
+    Choose("再见");
+    ReadUntil([] { return Line() == "有活吗？"; });
+    EXPECT_THAT(History(), IsSupersetOf({"选择'再见'", "再见。"}));
+}
+
+TEST_F(DataDialogueTest, ATopicNeedsAnActionPoint) {
+    ReachMenu();
+    CurrentRun().actionPoint = 1;
+    Choose("交谈");
+    EXPECT_THAT(Options(), ElementsAre("返回")) << "options that follow a choice at once";
+    Choose("返回");
+
+    Choose("交谈");
+    EXPECT_THAT(Options(), SizeIs(4));
+    EXPECT_EQ(std::ranges::count(History(), "选择'交谈'"), 1);
+}
+
+TEST_F(DataDialogueTest, AVisitorWithoutAReadableDialogueIsPassedOver) {
+    WriteResource("Narrative/Dialogues/Myth_day1.json", R"({"nodes": 3})");
+    RemoveResource("Narrative/Dialogues/Ferdia_day1.json");
+    StartNewGame();
+    Tap("StartReception");
+    ReadToSettlement();
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(StartsWith("[DialogueLoader] 解析 JSON 失败: Myth_day1\n"),
+                                                        "[DialogueLoader] 加载失败: Ferdia_day1"));
+}
+
+using ButtonExpanderTest = EngineTest;
+
+TEST_F(ButtonExpanderTest, ANodeOrOptionKeepsWhatItSaysItself) {
+    EXPECT_EQ(ButtonExpander::Expand(R"({
+        "templates": {"t": {"id": "lost", "contents": ["$a", "$a!", "$b"], "options": [{"$ref": "b", "text": "own"}]}},
+        "buttons": {"b": {"text": "lost", "param": 2}},
+        "nodes": [{"id": "own", "use": "t", "params": {"$a": 1}}, {"use": "none", "options": [{"$ref": "none"}]}, 7]})"),
+              R"({"nodes":[{"id":"own","contents":[1,"$a!","$b"],"options":[{"text":"own","param":2}]},)"
+              R"({"use":"none","options":[{"$ref":"none"}]},7]})");
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre("[Expander] 找不到模板: none"));
+
+    EXPECT_EQ(ButtonExpander::Expand("{oops"), "{oops");
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(StartsWith("[Expander] 解析失败: ")));
+}
+
+} // namespace

@@ -1,0 +1,287 @@
+#include "core/ConfigDatabase.h"
+#include "core/DailyCommissionSystem.h"
+#include "core/Events.h"
+#include "core/Ids.h"
+#include "core/SystemManager.h"
+#include "narrative/ReceptionTest.h"
+#include "screens/BackpackPanel.h"
+#include "screens/CommissionPanel.h"
+#include "screens/DailySettlementPanel.h"
+#include "screens/DiceCheckPanel.h"
+#include "screens/EndingCredits.h"
+#include "screens/RouteSelectionPanel.h"
+
+using namespace dungeon;
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class DirectorTest : public ReceptionTest {
+protected:
+    static void Act(const std::string& action) { Narrative().HandleAction("action:" + action); }
+    static int& Courage() { return Adventurer(Myth).currentSevenStats.at(SevenDimension::Courage); }
+    static const std::vector<CommissionEntry>& Commissions() {
+        return SystemManager::Instance().DailyCommission()->All();
+    }
+
+    static void AdoptThought(int thought) {
+        CurrentRun().currentDay = 2;
+        CurrentRun().player.thought = thought;
+        CurrentRun().player.thoughtConfirmedPhase = CurrentRun().currentPhase;
+    }
+
+    void ReachSuccession() {
+        ReachMenu();
+        ReachEvening();
+        Choose("赔钱");
+        ReadUntil([] { return Narrative().IsPreparing(); });
+        Settle();
+        ASSERT_TRUE(Narrative().ConfirmThought(-1));
+        Tap("StartReception");
+        RefuseCommission();
+        ReadUntil([] { return UI().IsOpen<DailySettlementPanel>(); });
+        Step();
+        Tap("CompleteSettlement");
+        ReadUntil([] { return Narrative().Stage() == NarrativeStage::EndingSelection; });
+    }
+};
+
+TEST_F(DirectorTest, ATopicCostsAPointAndItsCheckTrainsInformsAndInfluences) {
+    ReachMenu();
+    const int perception = CurrentRun().player.perception;
+    Choose("交谈");
+    ReadToOptions();
+    EXPECT_THAT(Options().front(), StartsWith("问面具\n<size=22><color=#6A4D27>（检定—感知　难度："));
+
+    Choose("问面具");
+    ConfirmDice(90);
+    EXPECT_EQ(CurrentRun().actionPoint, 4);
+    EXPECT_EQ(CurrentRun().player.perception, perception + 1);
+    Wait(1);
+    EXPECT_EQ(Portrait(), "MY_hurt");
+
+    Choose("鼓励她");
+    EXPECT_THAT(Adventurer(Myth).validInfo, ElementsAre("批注\nMyth：是师父的批注。"));
+    ConfirmDice(90);
+    EXPECT_EQ(Courage(), 60);
+    EXPECT_TRUE(Toasts("Myth：勇气＋10；接任倾向：不感兴趣→容易接受"));
+}
+
+TEST_F(DirectorTest, AFailedCheckUnderTheMadmansThoughtRewardsAnotherAttribute) {
+    ReachMenu();
+    AdoptThought(2);
+    Choose("交谈");
+    Choose("问面具");
+    ConfirmDice(6);
+
+    EXPECT_TRUE(Toasts("思维“地牢精神病人”生效"));
+    EXPECT_EQ(Line(), "挡灰用的。");
+    EXPECT_EQ(Narrative().BuildCheckContext("influence", "MY", "willpower", 0, true).thoughtBonus, 10);
+    EXPECT_EQ(Narrative().BuildCheckContext("influence", "MY", "perception", 0, true).thoughtBonus, 0);
+    EXPECT_EQ(Narrative().BuildCheckContext("influence", "FE", "willpower", 0, true).thoughtBonus, 0);
+}
+
+TEST_F(DirectorTest, TheOddsFollowTheKindTheAttributesAndTheThought) {
+    WriteResource("Config/d100Rules.json", "{}");
+    Launch();
+    ReachMenu();
+    Adventurer(Ferdia).currentSevenStats[SevenDimension::Courage] = 81;
+    Adventurer(Myth).validInfo = {"一", "二"};
+    const struct {
+        int thought;
+        const char *kind, *actor, *attribute;
+        int bonus;
+        bool player;
+        int target, modifier;
+    } cases[] = {
+        {-1, "information", "MY", "perception", 1, true, 65, 6 + 15},
+        {-1, "personal", "MY", "", -9, false, 58, -24},
+        {-1, "cooperate", "FE", "", 0, false, 62, 7},
+        {-1, "revenge", "FE", "", 1, false, 35, 0},
+        {-1, "revenge_gift", "FE", "", 9, false, 1, 0},
+        {0, "influence", "MY", "willpower", 0, true, 60, 15}, // switches to the better attribute
+        {0, "influence", "FE", "willpower", 0, true, 60, -5}, // too little is known
+        {1, "influence", "MY", "willpower", 0, true, 60, 5},
+        {1, "information", "MY", "willpower", 0, true, 65, -5},
+    };
+    for (const auto& c : cases) {
+        AdoptThought(c.thought);
+        const auto odds = Narrative().BuildCheckContext(c.kind, c.actor, c.attribute, c.bonus, c.player);
+        EXPECT_EQ(std::pair(odds.target, odds.modifier), std::pair(c.target, c.modifier)) << c.kind << c.thought;
+    }
+}
+
+TEST_F(DirectorTest, AttributeChangesStayInRangeAndFeelTheCakeOnlyAtTheUsualAmount) {
+    ReachMenu();
+    Courage() = 2;
+    Act("attribute stat=courage direction=down");
+    EXPECT_EQ(Courage(), 0);
+
+    PlayerBuildState& player = CurrentRun().player;
+    player.influenceKey = "story:1";
+    player.influenceActor = Myth;
+    player.influenceCakeDefault = true;
+    Act("attribute stat=courage");
+    Act("attribute  stat=courage amount=config =junk");
+    EXPECT_EQ(Courage(), 4);
+    Act("attribute stat=courage amount=3");
+    EXPECT_EQ(Courage(), 7);
+    Act("attribute stat=courage amount=2147483647");
+    EXPECT_EQ(Courage(), 100);
+}
+
+TEST_F(DirectorTest, AuthoringErrorsAreNamed) {
+    ReachMenu();
+    const std::pair<const char*, const char*> cases[] = {
+        {"dance", "未接线的剧情动作：action:dance"},
+        {"attribute stat=luck", "未知七维属性：luck"},
+        {"item kind=bone_trap", "道具入口未检查库存：action:item kind=bone_trap"},
+        {"day phase=start number=3", "剧情日期与游戏日期不一致。"},
+    };
+    for (const auto& [action, message] : cases)
+        EXPECT_THAT([action = action] { Act(action); }, ThrowsMessage<std::exception>(StrEq(message)));
+
+    Act("check_context node=NOWHERE.1");
+    EXPECT_THAT([] { Narrative().Check("influence", "MY", 0); },
+                ThrowsMessage<std::exception>(StrEq("剧情检定没有对应节点配置：NOWHERE.1 / influence")));
+    Adventurer(Myth).isDead = true;
+    EXPECT_FALSE(Narrative().Check("influence", "MY", 0));
+}
+
+TEST_F(DirectorTest, AnInstallmentIsAskedForOnceWhetherOrNotItCanBePaid) {
+    ReachMenu();
+    Tracked listener;
+    std::vector<int> ended;
+    PhaseEndedEvent::Register(&listener, [&](int phase) { ended.push_back(phase); });
+
+    CurrentRun().cash = ConfigDatabase::Instance()->GetInstallmentPayment(1) + 1;
+    Act("fee phase=1");
+    Act("fee phase=2");
+    EXPECT_EQ(CurrentRun().cash, 1);
+    CurrentRun().cash = 1'000'000;
+    Act("fee phase=1");
+    Act("fee phase=2");
+    EXPECT_EQ(CurrentRun().cash, 1'000'000);
+    EXPECT_THAT(ended, ElementsAre(1));
+}
+
+TEST_F(DirectorTest, TheLensRevealsTheBackgroundInTwoStepsAndTheStimulantGivesPoints) {
+    ReachMenu();
+    Give(ItemIds::Lens);
+    Give(ItemIds::Stimulant);
+    const int lenses = Narrative().ItemCount(ItemIds::Lens);
+
+    UseFromBackpack(ItemIds::Stimulant);
+    UseFromBackpack(ItemIds::Lens);
+    EXPECT_EQ(CurrentRun().actionPoint, 7);
+    EXPECT_THAT(Adventurer(Myth).investigationArchive, ElementsAre(HasSubstr("没画完")));
+
+    UseFromBackpack(ItemIds::Lens);
+    EXPECT_THAT(Adventurer(Myth).investigationArchive, ElementsAre(HasSubstr("她画错的")));
+    EXPECT_EQ(Narrative().RevealedSuccessionFocus(Myth), "主属性：勇气　副属性：理智");
+
+    UseFromBackpack(ItemIds::Lens);
+    ASSERT_TRUE(UI().IsOpen<BackpackPanel>());
+    UI().Close<BackpackPanel>();
+    EXPECT_TRUE(Toasts("这名冒险者的灵魂宫殿貌似已经干干净净了"));
+
+    RefuseCommission();
+    UseFromBackpack(ItemIds::Lens);
+    UI().Close<BackpackPanel>();
+    EXPECT_TRUE(Toasts("灵魂透镜使用达到当前经营日上限"));
+    EXPECT_EQ(Narrative().ItemCount(ItemIds::Lens), lenses - 2);
+    EXPECT_EQ(Narrative().ItemCount(ItemIds::Stimulant), 0);
+}
+
+TEST_F(DirectorTest, AFalseRouteIsToldToTheStoryAndComesBackHurtAndUnpaid) {
+    ReachMenu();
+    RefuseCommission();
+    Choose("查看委托");
+    Tap("AcceptCommission");
+    PressKey(Key::Back);
+    EXPECT_EQ(Narrative().Stage(), NarrativeStage::Commission);
+    Step();
+    Tap("AcceptCommission");
+    RouteTo(FirstMonster());
+    Wait(1);
+    EXPECT_EQ(Line(), "指了假路。");
+    ASSERT_THAT(Commissions(), ElementsAre(Field(&CommissionEntry::wrongRoute, true)));
+
+    ConfirmDice(1);
+    const SettlementData settlement = SavedStory().settlement.value();
+    EXPECT_EQ(settlement.legacyCommissionIncome, 0);
+    EXPECT_THAT(SavedStory().returnStates, ElementsAre(Pair(Ferdia, 2)));
+
+    const int cash = CurrentRun().cash;
+    Narrative().CompleteSettlement(settlement);
+    Narrative().CompleteSettlement(settlement);
+    EXPECT_EQ(CurrentRun().cash, cash + settlement.totalIncome - ConfigDatabase::Instance()->GetInstallmentPayment(1));
+}
+
+TEST_F(DirectorTest, ARevengeOffersOnlyTheItemsInStock) {
+    ReachMenu();
+    ReachEvening();
+    EXPECT_EQ(Line(), fmt::format("第一期的{}金币。", ConfigDatabase::Instance()->GetInstallmentPayment(1)));
+    ReadToOptions();
+    EXPECT_EQ(Portrait(), "FE_hurt");
+    EXPECT_THAT(Options(), Contains("展开碎骨卷轴（需要：碎骨卷轴）"));
+    EXPECT_EQ(Narrative().RevengeWarning(), "");
+    Screenshot("talk_revenge");
+
+    Choose("展开碎骨卷轴");
+    EXPECT_FALSE(Adventurer(Ferdia).isDead);
+    Give(ItemIds::BoneScroll);
+    Step();
+    Choose("展开碎骨卷轴");
+    EXPECT_TRUE(Adventurer(Ferdia).isDead);
+    EXPECT_EQ(Narrative().ItemCount(ItemIds::BoneScroll), 0);
+    EXPECT_EQ(Narrative().ItemCount(ItemIds::Residue), 2);
+}
+
+TEST_F(DirectorTest, TheGapDecidesBetweenWillingDoubtfulAndHostile) {
+    ReachMenu();
+    const struct {
+        int courage, gap, chance;
+        const char* tendency;
+    } cases[] = {{60, 0, 100, "容易接受"}, {40, 20, 50, "不感兴趣"}, {39, 21, 0, "非常厌恶"}};
+    for (const auto& c : cases) {
+        Courage() = c.courage;
+        const SuccessionAssessment standing = Narrative().AssessSuccession(Myth);
+        EXPECT_EQ(std::tie(standing.gap, standing.chance, standing.tendency), std::tie(c.gap, c.chance, c.tendency));
+    }
+    EXPECT_EQ(Narrative().AssessSuccession(Myth).progress, "勇气 39 / ≥60　尚差21\n理智 50 / ≤50　已满足");
+    EXPECT_EQ(NarrativeSystem::HidePrivateSuccessionProgress("接任差距 12 → 9\n勇气＋3接任差距3->0"), "勇气＋3");
+}
+
+TEST_F(DirectorTest, AWillingSuccessorAcceptsWhateverTheDieShows) {
+    ReachSuccession();
+    Courage() = 60;
+    Adventurer(Ferdia).isDead = true;
+    Narrative().PreviewEndingCandidate(Ferdia);
+    EXPECT_EQ(Narrative().Stage(), NarrativeStage::EndingSelection);
+
+    Narrative().PreviewEndingCandidate(Myth);
+    ASSERT_TRUE(Narrative().ConfirmSuccessor(Myth, "knowledge"));
+    AwaitDice();
+    EXPECT_FALSE(TryFind("CoinButton"));
+    ConfirmDice(1);
+    ReadUntil([] { return Narrative().IsTerminal(); });
+    EXPECT_EQ(Narrative().Stage(), NarrativeStage::EndingCG);
+    EXPECT_EQ(Narrative().EndingCGAddress(), "Art/Endings/MY");
+}
+
+TEST_F(DirectorTest, AFailedPersuasionGetsNoSecondTry) {
+    ReachSuccession();
+    Narrative().PreviewEndingCandidate(Myth);
+    ASSERT_TRUE(Narrative().ConfirmSuccessor(Myth, "knowledge"));
+    AwaitDice();
+    EXPECT_EQ(CurrentRun().pendingDice->playerAttribute, "knowledge");
+    ConfirmDice(6);
+
+    Choose("继续");
+    EXPECT_EQ(Narrative().Ending(), "swallowed");
+    EXPECT_TRUE(EndingCredits::IsShowing());
+}
+
+} // namespace
