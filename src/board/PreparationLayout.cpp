@@ -48,7 +48,7 @@ PreparationPanel& PreparationPanel::Build(Node& parent) {
     Widgets::CaptionOf(start).GetNode().rect = Placement::BottomStrip(60, 18);
 
     GuideTopicAnchor::AddTo(group, "preparation",
-                            {"InstallmentPayment", "AltarButton", "StorageButton", "BoardDisplay", "StartReception"},
+                            {"PhaseTerms", "AltarButton", "StorageButton", "BoardDisplay", "StartReception"},
                             Placement::Anchored(Anchor::BottomRight, {-6, -8}, {80, 80}));
     return root.Add<PreparationPanel>(
         View{.startReceptionButton = start,

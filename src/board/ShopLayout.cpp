@@ -51,9 +51,8 @@ ShopPanel& ShopPanel::Build(Node& parent) {
     auto& grid = scroll.content->Add<GridLayout>(Items.cell, Vec2{4, 6});
     scroll.content->Add<HeightFitter>();
     // The storage view shares this anchor, and its tutorial picks from the same list.
-    GuideTopicAnchor::AddTo(
-        window.node, "shop",
-        {"Slots", "InstallmentPayment", "StorageButton", "StorageSlot_1", "BoardDisplay", "Income"});
+    GuideTopicAnchor::AddTo(window.node, "shop",
+                            {"Slots", "PhaseTerms", "StorageButton", "StorageSlot_1", "BoardDisplay", "Income"});
     return root.Add<ShopPanel>(View{.titleText = window.title,
                                     .closeButton = Widgets::AddCloseButton(window.node),
                                     .scroll = scroll,

@@ -71,7 +71,7 @@ DiceCheckPanel& DiceCheckPanel::Build(Node& parent) {
                   Surface::PrimaryPlate);
     // Among the actions, which appear last: the tutorial waits until there is a result to explain.
     GuideTopicAnchor::AddTo(
-        actions, "dice", {"RequirementWell", "ModifierWell", "Actions"},
+        actions, "dice", {"Die", "ModifierWell", "RequirementWell", "Actions"},
         Placement::Anchored(Anchor::TopLeft, {-28, WindowPlace.size.y - 130}, {Theme::TouchSize, Theme::TouchSize}));
     return root.Add<DiceCheckPanel>(std::move(view));
 }

@@ -35,10 +35,10 @@ constexpr EndingPresentationPanel::ConfirmationLayout CompactLayout{.frameSize =
                                                                     .confirmPosition = {180, -124},
                                                                     .cancelPosition = {-180, -124}};
 
-EndingPresentationPanel::Candidate AddCandidate(Node& row, int index) {
+EndingPresentationPanel::Candidate AddCandidate(Node& selection, int index) {
     const float x = static_cast<float>(index - AdventurerCount / 2) * CardPitch;
     Node& card =
-        AddSurface(row, "Candidate" + std::to_string(index + 1), Placement::At({x, 0}, CardSize), Surface::Plate)
+        AddSurface(selection, "Candidate" + std::to_string(index + 1), Placement::At({x, 0}, CardSize), Surface::Plate)
             .GetNode();
     Button& button = MakeClickable(card);
     Image& portrait = AddPicture(card, "Portrait", Placement::TopStrip(490, 14, 12));
@@ -60,12 +60,11 @@ void AddSelection(Node& root, View& view) {
         AddLabel(selection, "Title", Placement::At({0, 430}, {1200, 80}), "把地牢交给谁？", {.size = 56}).GetNode();
     AddPicture(title, "Divider", Placement::At({0, -62}, {600, 24}), "Art/UI/Divider");
     AddLabel(selection, "SelectionHelp", Placement::At({0, -350}, {1200, 44}), "你只能开口一次。");
-    Node& row = selection.AddChild("Candidates", Placement::At({}, {CardPitch * AdventurerCount, CardSize.y}));
     for (int index = 0; index < AdventurerCount; ++index)
-        view.candidates[index] = AddCandidate(row, index);
+        view.candidates[index] = AddCandidate(selection, index);
     view.stay =
         AddButton(selection, "Stay", Placement::At({0, -426}, {520, Theme::TouchSize}), "不再将经营权交给任何人");
-    GuideTopicAnchor::AddTo(selection, "succession", {"Candidates", "Stay"},
+    GuideTopicAnchor::AddTo(selection, "succession", {"Candidate1", "Tendency", "Stay"},
                             Placement::At({-874, 440}, {Theme::TouchSize, Theme::TouchSize}));
     view.settings = AddIconButton(selection, "EndingSettings",
                                   Placement::At({874, 440}, {Theme::TouchSize, Theme::TouchSize}), "Settings");

@@ -42,8 +42,9 @@ void AddReadouts(Node& bar) {
     AddWord(points, "Caption", Note, "行动点");
     AddWord(points, "APText", Figure);
 
-    Widgets::AddLabel(bar, "RemainingDays", Placement::Anchored(Anchor::Left, {960, 19}, {320, 36}), "", Note);
-    Widgets::AddLabel(bar, "InstallmentPayment", Placement::Anchored(Anchor::Left, {960, -17}, {320, 36}), "", Note);
+    Node& terms = bar.AddChild("PhaseTerms", Placement::Anchored(Anchor::Left, {960, 1}, {320, 72}));
+    Widgets::AddLabel(terms, "RemainingDays", Placement::TopStrip(36), "", Note);
+    Widgets::AddLabel(terms, "InstallmentPayment", Placement::BottomStrip(36), "", Note);
 }
 
 // `slot` counts from the bar's right end.

@@ -13,8 +13,9 @@ using Widgets::Surface;
 
 // Above the screens, and below the drag layer, the cues and the toasts.
 constexpr int SortOrder = 30000;
-constexpr Widgets::LabelStyle Heading{.size = Theme::HeadingSize, .color = Theme::BrightGold};
+constexpr Widgets::LabelStyle Heading{.size = 38, .color = Theme::BrightGold};
 constexpr Widgets::LabelStyle Prose{.size = 30, .alignment = Anchor::TopLeft, .lineSpacing = 1.1f};
+constexpr Widgets::LabelStyle StepProse{.size = 34, .alignment = Anchor::TopLeft, .lineSpacing = 1.1f};
 // The overlay places these parts whenever it shows them.
 constexpr Placement Unplaced = Placement::At({}, {});
 
@@ -36,7 +37,7 @@ void AddTutorial(GuideHelpOverlay::View& view) {
     view.tutorialGroup = card.Add<CanvasGroup>();
     Widgets::AddSurface(card, "Frame", Placement::Stretch({-28, -28, -20, -28}), Surface::Frame);
     view.tutorialTitle = Widgets::AddLabel(card, "TutorialTitle", Unplaced, "", Heading);
-    const auto text = Widgets::AddScrollText(card, "TutorialScroll", Unplaced, Prose);
+    const auto text = Widgets::AddScrollText(card, "TutorialScroll", Unplaced, StepProse);
     view.tutorialScroll = text.view;
     view.tutorialText = text.label;
     view.stepText =

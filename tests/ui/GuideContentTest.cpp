@@ -169,7 +169,7 @@ void GuideTourTest::TourReception() {
     Read("commission");
     Tap("AcceptCommission");
     Read("route");
-    Tap(*BackpackBoard::Instance()->Items().front()->GetNode().Children().front());
+    Tap("A5");
     Read("route_detail");
     Tap("ConfirmRoute");
     Settle();
