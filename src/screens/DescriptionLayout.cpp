@@ -63,9 +63,8 @@ DescriptionPanel& DescriptionPanel::Build(Node& parent) {
     view.confirmButton = AddButton(buttons, "CloseDetails", Placement::At({}, Theme::ButtonSize), "返回");
     view.routeConfirmButton =
         AddButton(buttons, "ConfirmRoute", Placement::At({}, Theme::ButtonSize), "确认指路", Surface::PrimaryPlate);
-    // On the combat box, so that the help button comes and goes with it.
-    GuideTopicAnchor::AddTo(*view.combatArea, "route_detail", {"Difficulty", "RouteSummary", "ConfirmRoute"},
-                            Placement::Anchored(Anchor::TopRight, {}, {Theme::TouchSize, Theme::TouchSize}));
+    GuideTopicAnchor::AddTo(window.node.AddChild("Guide"), "route_detail",
+                            {"Difficulty", "RouteSummary", "ConfirmRoute"});
     return root.Add<DescriptionPanel>(view);
 }
 
@@ -73,6 +72,7 @@ void DescriptionPanel::SetCombatShown(bool shown) {
     Node& body = _view.descriptionScroll->GetNode();
     const Node& column = *body.Parent();
     _view.combatArea->SetActive(shown);
+    GetNode().FindDescendant("Guide")->SetActive(shown);
     body.SetHeight(column.Size().y - (shown ? _view.combatArea->Size().y + column.Get<LayoutGroup>()->spacing : 0));
 }
 

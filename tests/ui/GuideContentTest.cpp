@@ -110,7 +110,6 @@ private:
         EXPECT_GE(Find("DetailsScroll").ScreenBounds().min.y, Find("GuideClose").ScreenBounds().max.y);
         Tap("GuideClose");
         Settle();
-        Shoot(entry.id + "-screen");
     }
 
     void Shoot(const std::string& name) { Screenshot(fmt::format("guide-{}-{}", GetParam().x, name)); }
@@ -255,6 +254,11 @@ TEST_F(GuideFiguresTest, TheFiguresQuotedAreThoseOfTheRules) {
     const int bonus = Narrative().BuildCheckContext("information", "MY", "perception", 0, true).attributeBonus;
     const std::string neutral = format("属性比{}高多少", CurrentRun().player.perception - bonus);
 
+    PlayerBuildState pupil;
+    int growth = 0;
+    while (growth < 100 && pupil.TrainInformation(std::to_string(growth), std::to_string(growth), "perception", true))
+        ++growth;
+
     const std::vector<std::pair<std::string, std::string>> quotes{
         {"preparation", format("契约分{}个阶段", deadlines.size())},
         {"preparation", dueDays},
@@ -263,6 +267,8 @@ TEST_F(GuideFiguresTest, TheFiguresQuotedAreThoseOfTheRules) {
         {"preparation", format("地形＋{}。", terrain)},
         {"storage", format("异类邻居＋{}，同类＋{}，每片合适的地形＋{}。", IncomeDiffType, IncomeSameType, terrain)},
         {"storage", format("能存{}只魔物，棋盘最多放{}只", MonsterStorageModel::Capacity, BackpackBoard::MaxMonsters)},
+        {"altar", format("最多提供{}种", CurrentRun().monsterOffers.size())},
+        {"player_status", format("最多成长{}点", growth)},
         {"shop", format("存满{}只", MonsterStorageModel::Capacity)},
         {"evolution", format("一项属性−{0}，另一项＋{0}。", rules.evolutionDelta)},
         {"talk", format("每天有{}点", RunStateManager::InitialActionPoint)},
