@@ -1,0 +1,78 @@
+#include "support/TwoDaysTest.h"
+
+#include "narrative/NarrativeSystem.h"
+#include "screens/TalkPanel.h"
+#include "ui/PresentationEffects.h"
+#include "ui/SettingsPanel.h"
+
+using namespace dungeon;
+using namespace engine;
+
+namespace {
+
+class PresentationTest : public TwoDaysTest {
+protected:
+    bool IsBlack() { return Backend().PixelAt({300, 300}) == Color::Black(); }
+};
+
+TEST_F(PresentationTest, TheDayCueStaysBlackAndTakesEveryTapUntilItIsReady) {
+    bool coveredInBlack = false;
+    bool ready = false;
+    PresentationEffects::PlayDay(
+        3, 2, true, [&] { coveredInBlack = IsBlack(); }, [&] { return ready; });
+    Wait(5);
+    Screenshot("day-cue");
+    EXPECT_TRUE(coveredInBlack);
+    EXPECT_THAT(ShownTexts(), testing::Contains("第2阶段 · 第3天"));
+    Tap("OpenSettings");
+    EXPECT_EQ(SettingsPanel::Visible(), nullptr);
+
+    ready = true;
+    Wait(0.45f);
+    EXPECT_TRUE(PresentationEffects::IsBusy());
+    Wait(0.15f);
+    EXPECT_FALSE(PresentationEffects::IsBusy());
+    EXPECT_FALSE(IsBlack());
+}
+
+TEST_F(PresentationTest, CuesPlayInTurnAndEachKeyOnlyOnce) {
+    Tracked listener;
+    std::vector<std::string> played;
+    PresentationEffects::Finished().Connect(&listener, [&](const std::string& key) { played.push_back(key); });
+    PresentationEffects::PlayVisitor("a");
+    PresentationEffects::PlayRevenge("a");
+    PresentationEffects::PlayInterlude("a");
+    Settle();
+    PresentationEffects::PlayVisitor("a", [] { ADD_FAILURE() << "A repeated cue called back."; });
+    Settle();
+    EXPECT_THAT(played, testing::ElementsAre("visitor:a", "revenge:a", "interlude:a"));
+}
+
+TEST_F(PresentationTest, ACallbackThatThrowsDoesNotLeaveTheScreenBlack) {
+    PresentationEffects::PlayVisitor(
+        "a", [] { throw std::runtime_error("covered"); }, []() -> bool { throw std::runtime_error("ready"); });
+    Settle();
+    EXPECT_THAT(TakeLog(Log::Level::Error), testing::ElementsAre("covered", "ready"));
+}
+
+TEST_F(PresentationTest, CancellingARevengePutsThePortraitBackAndFreesInputTwoFramesLater) {
+    ReachFirstPreparation();
+    Narrative().StartReception();
+    Wait(3);
+    const Node& portrait = Find("Img_CharacterPortrait");
+    const Vec2 origin = portrait.rect.position;
+    PresentationEffects::PlayRevenge("a");
+    PresentationEffects::PlayInterlude("never");
+    Wait(0.17f);
+    Screenshot("revenge-cue");
+    EXPECT_NE(portrait.rect.position, origin);
+
+    PresentationEffects::CancelAll();
+    EXPECT_EQ(portrait.rect.position, origin);
+    Step();
+    EXPECT_TRUE(PresentationEffects::IsBusy());
+    Step();
+    EXPECT_FALSE(PresentationEffects::IsBusy());
+}
+
+} // namespace
