@@ -34,8 +34,8 @@ using namespace engine;
 namespace dungeon {
 namespace {
 
-// The character archive is missing here because it is a part of the talk screen, which is preloaded so that the archive
-// can be opened before the first reception.
+// The character archive is missing here because it is a part of the talk screen, which is preloaded so that it hears
+// of the day's visitors before it first opens.
 std::vector<UIManager::PanelConfig> PanelList() {
     using Row = UIManager::PanelConfig;
     constexpr bool Preloaded = true;

@@ -18,6 +18,7 @@ Placement Column(float x, float width) {
 DialogueHistoryEntry& BuildRow(Node& parent) {
     using Row = DialogueHistoryEntry;
     Node& row = parent.AddChild("HistoryRow", Placement::TopStrip(0));
+    row.Add<LayoutElement>();
     Text& speaker = Widgets::AddLabel(row, "Speaker", Column(0, Row::NameWidth), "",
                                       {.color = Theme::BrightGold, .alignment = Anchor::TopRight});
     Text& line = Widgets::AddLabel(row, "Line", Column(Row::NameWidth + NameGap, Row::ContentWidth), "",
@@ -29,7 +30,7 @@ DialogueHistoryEntry& BuildRow(Node& parent) {
 
 DialogueHistoryPanel& DialogueHistoryPanel::Build(Node& parent) {
     Node& node = parent.AddChild("DialogueHistoryPanel");
-    Node& window = Widgets::AddWindow(node, "Window", Placement::At({}, {1140, 940}), "对话记录").node;
+    Node& window = Widgets::AddWindow(node, "Window", Placement::At({0, -40}, {1140, 900}), "对话记录").node;
     ScrollView& list =
         Widgets::AddScrollList(window, "History", Placement::Stretch({48, 40, Theme::HeaderHeight + 16, 40}), 8);
     return node.Add<DialogueHistoryPanel>(View{list, list.content, BuildRow, Widgets::AddCloseButton(window)});

@@ -5,7 +5,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "narrative/DialogueHistoryEntry.h"
 #include "narrative/DialogueHistoryModel.h"
-#include "ui/UIManager.h"
 
 using namespace engine;
 
@@ -19,7 +18,7 @@ constexpr float AtTop = 0.999f;
 DialogueHistoryPanel::DialogueHistoryPanel(View view) : _view(std::move(view)) {}
 
 void DialogueHistoryPanel::OnInit() {
-    _view.closeButton->clicked.Connect(this, &DialogueHistoryPanel::OnEscapePressed);
+    _view.closeButton->clicked.Connect(this, &DialogueHistoryPanel::CloseSelf);
     _view.scrollRect->scrolled.Connect(this, [this] {
         if (IsOpen() && _view.scrollRect->VerticalPosition() >= AtTop)
             LoadEarlierRows();
@@ -41,11 +40,6 @@ void DialogueHistoryPanel::OnOpen(const std::any& data) {
 void DialogueHistoryPanel::OnClose() {
     ReleaseRows();
     PanelBase::OnClose();
-}
-
-bool DialogueHistoryPanel::OnEscapePressed() {
-    UIManager::Instance()->Close(this);
-    return true;
 }
 
 void DialogueHistoryPanel::LoadEarlierRows() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PanelBase.h"
+#include "ui/DismissiblePanel.h"
 
 #include <functional>
 #include <vector>
@@ -16,7 +16,7 @@ class DialogueHistoryEntry;
 
 // Every line of the run so far. It shows the latest page, and adds the page before whenever the list is scrolled to
 // its top. Rows are reused.
-class DialogueHistoryPanel : public PanelBase {
+class DialogueHistoryPanel : public DismissiblePanel {
 public:
     static constexpr int PageSize = 50;
     static constexpr int PoolMax = 100;
@@ -35,7 +35,6 @@ public:
     void OnInit() override;
     void OnOpen(const std::any& data) override;
     void OnClose() override;
-    bool OnEscapePressed() override;
 
 private:
     void LoadEarlierRows();

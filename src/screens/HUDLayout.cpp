@@ -29,7 +29,7 @@ void AddReadouts(Node& bar) {
     Node& day = AddReadout(bar, "Day", 24, 170);
     AddWord(day, "Before", Note, "第");
     AddWord(day, "DayText", Figure);
-    AddWord(day, "After", Note, "天");
+    AddWord(day, "After", Note, " 天");
 
     Node& phase = AddReadout(bar, "Phase", 208, 150);
     AddWord(phase, "Caption", Note, "阶段");

@@ -12,7 +12,6 @@
 #include "narrative/NarrativeSystem.h"
 #include "screens/BackpackPanel.h"
 #include "screens/DialogueHistoryPanel.h"
-#include "screens/EndingPresentationPanel.h"
 #include "screens/PlayerBuildPanel.h"
 #include "screens/TalkPanel.h"
 #include "ui/GuideHelpOverlay.h"
@@ -47,6 +46,13 @@ bool IsOverlayUp() {
     return GuideHelpOverlay::BlocksInput() || PresentationEffects::IsBusy();
 }
 
+// The key reaches no further than a finger would: a backpack opened over a modal screen would take its blocker away.
+bool AcceptsInventoryKey() {
+    const UIManager& manager = *UIManager::Instance();
+    const PanelBase* top = manager.TopPanel();
+    return !IsOverlayUp() && !(top && top->IsModal()) && Time::Frame() != manager.LastModalCloseFrame();
+}
+
 bool CanOpenPlayer() {
     const auto& run = RunStateManager::Instance().run;
     return run && run->player.created && (PlayerBuildPanel::IsShowing() || !UIManager::Instance()->HasLeftOverlay());
@@ -75,8 +81,10 @@ void HUDPanel::OnInit() {
     _view.playerButton->clicked.Connect(this, &HUDPanel::TogglePlayer);
     GroupButton("Backpack").clicked.Connect(this, &TogglePanel<BackpackPanel>);
     GroupButton("Settings").clicked.Connect(this, &TogglePanel<SettingsPanel>);
-    GroupButton("DialogueHistory").clicked.Connect(this, &HUDPanel::ToggleHistory);
+    GroupButton("DialogueHistory").clicked.Connect(this, &TogglePanel<DialogueHistoryPanel>);
     GroupButton("CharacterArchive").clicked.Connect(this, &HUDPanel::ToggleArchive);
+    // Its picture is greyed directly, and would turn black under the usual tint as well.
+    GroupButton("CharacterArchive").colors.disabled = Color::White();
 }
 
 Button& HUDPanel::GroupButton(const std::string& group) const {
@@ -107,14 +115,13 @@ void HUDPanel::OnClose() {
 
 void HUDPanel::OnUpdate() {
     RefreshPlayerEntry();
+    GroupButton("DialogueHistory").interactable = UIManager::Showing<TalkPanel>() != nullptr;
     if (_view.revengeWarning) {
         const NarrativeSystem* narrative = SystemManager::Instance().Narrative();
         _view.revengeWarning->text = narrative ? narrative->RevengeWarning() : "";
     }
 
-    if (IsOverlayUp() || PlayerBuildPanel::IsChoosing() || EndingPresentationPanel::IsShowing())
-        return;
-    if (Input::ButtonWentDown(InventoryButton) && Time::Frame() != UIManager::Instance()->LastModalCloseFrame())
+    if (Input::ButtonWentDown(InventoryButton) && AcceptsInventoryKey())
         TogglePanel<BackpackPanel>();
 }
 
@@ -151,11 +158,6 @@ void HUDPanel::RefreshArchiveButton() {
 void HUDPanel::TogglePlayer() {
     if (!IsOverlayUp() && CanOpenPlayer())
         TogglePanel<PlayerBuildPanel>();
-}
-
-void HUDPanel::ToggleHistory() {
-    if (UIManager::Showing<TalkPanel>())
-        TogglePanel<DialogueHistoryPanel>();
 }
 
 void HUDPanel::ToggleArchive() {

@@ -43,7 +43,6 @@ private:
     engine::Button& GroupButton(const std::string& group) const;
     void RefreshArchiveButton();
     void TogglePlayer();
-    void ToggleHistory();
     void ToggleArchive();
 
     View _view;

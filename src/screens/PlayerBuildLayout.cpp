@@ -92,6 +92,10 @@ void AddStatusView(Node& stage, View& view) {
                                    {.size = 38, .alignment = Anchor::Left});
 
     Node& mind = Widgets::AddSurface(root, "Mind", Placement::At({0, -190}, {1200, 340}), Surface::Frame).GetNode();
+    Image& vacant =
+        Widgets::AddPicture(mind, "NoThoughtMark", Placement::At({-440, 0}, {160, 160}), "Art/Icons/Thought");
+    vacant.material = Material::Grey;
+    vacant.color.a = 0.2f;
     view.statusThoughtMark =
         Widgets::AddPicture(mind, "ThoughtMark", Placement::At({-440, 0}, {160, 160}), "Art/Icons/Thought").GetNode();
     view.mode = Widgets::AddLabel(mind, "Mode", Placement::Stretch({300, 48, 44, 236}), "",

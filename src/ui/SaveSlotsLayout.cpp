@@ -12,7 +12,7 @@ namespace {
 using Widgets::Surface;
 
 // A slot is laid out small and shown enlarged.
-constexpr Vec2 SlotSize{410, 160};
+constexpr Vec2 SlotSize{420, 160};
 constexpr float SlotScale = 1.7f;
 
 Text& AddFigure(Node& slot, const std::string& name, const std::string& caption, float y) {
@@ -24,12 +24,13 @@ Text& AddFigure(Node& slot, const std::string& name, const std::string& caption,
 Button& AddDeleteButton(Node& slot, int id) {
     Node& node = slot.AddChild("DeleteSlot" + std::to_string(id), Placement::At({146, -12}, {88, 44}));
     node.Add<Image>(Color{0.42f, 0.12f, 0.08f, 0.35f});
+    Widgets::AddSurface(node, "Rim", Placement::Stretch(Insets::All(-4)), Surface::Highlight).color.a = 0.45f;
     Widgets::AddLabel(node, "Label", Placement::Stretch(), "删除", {.size = 22, .color = {0.96f, 0.86f, 0.65f}});
     return Widgets::MakeClickable(node);
 }
 
 void AddSlot(Node& window, int id, SaveSlotsPanel::View& view) {
-    Placement place = Placement::At({id % 2 == 1 ? -362.0f : 362.0f, id <= 2 ? 110.0f : -186.0f}, SlotSize);
+    Placement place = Placement::At({id % 2 == 1 ? -366.0f : 366.0f, id <= 2 ? 110.0f : -186.0f}, SlotSize);
     place.scale = SlotScale;
     Node& slot = Widgets::AddSurface(window, "Slot" + std::to_string(id), place, Surface::Plate).GetNode();
     view.slots.emplace_back(Widgets::MakeClickable(slot));
@@ -62,7 +63,7 @@ SaveSlotsPanel& SaveSlotsPanel::Build(Node& parent) {
     // The hidden settings screen's blocker lies below, and a tap there would close that screen.
     node.AddChild("Dim").Add<Image>(Theme::Dim);
 
-    const auto window = Widgets::AddWindow(node, "Window", Placement::At({0, 60}, {1520, 720}), "");
+    const auto window = Widgets::AddWindow(node, "Window", Placement::At({0, 60}, {1540, 720}), "");
     View view{.title = window.title, .back = Widgets::AddCloseButton(window.node)};
     for (int id = 1; id <= SaveAndLoadManager::SlotCount; ++id)
         AddSlot(window.node, id, view);
@@ -71,6 +72,8 @@ SaveSlotsPanel& SaveSlotsPanel::Build(Node& parent) {
         SessionNavigation::MakeButton(window.node, "RecoverAutomaticBackup", "读取自动档备份", 0, -430, 260, 64);
     Widgets::CaptionOf(*view.automaticBackupButton).fontSize = Theme::SmallSize;
     view.automaticBackupButton->GetNode().rect.scale = 1.4f;
+    // At its own aspect the face would be narrower than the caption.
+    view.automaticBackupButton->GetNode().Get<Image>()->fit = Image::Fit::Stretch;
 
     AddQuestion(node, view);
     return node.Add<SaveSlotsPanel>(std::move(view));

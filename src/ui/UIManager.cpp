@@ -48,8 +48,8 @@ namespace {
 
 constexpr int InventorySlots = 20;
 constexpr int InventoryMaxStack = 99;
-// Old saves and scripts may still ask for this screen.
-constexpr std::string_view RetiredPanel = "SpecialCommissionPanel";
+// Never opened, whoever asks for it.
+constexpr std::string_view RefusedPanel = "SpecialCommissionPanel";
 
 Handle<UIManager>& Current() {
     return ProcessState<Handle<UIManager>>();
@@ -220,7 +220,7 @@ bool UIManager::IsVisibleLeftPanel(const PanelBase* panel) const {
 }
 
 PanelBase* UIManager::Open(const std::string& panelName, const std::any& data) {
-    if (panelName == RetiredPanel)
+    if (panelName == RefusedPanel)
         return nullptr;
     if (TouchDragOverlay::IsDragging() && panelName != ClassName<NamePanel>())
         TouchDragOverlay::CancelActive();

@@ -50,6 +50,8 @@ public:
     engine::Canvas* RootCanvas() const;
     // Oldest first.
     const std::vector<engine::Handle<PanelBase>>& OpenStack() const { return _openStack; }
+    // The newest open screen, if any.
+    PanelBase* TopPanel() const;
     // Some overlay, on the left or not, keeps input from the talk screen and the HUD.
     bool HasLeftOverlay() const;
     // The class name of the screen that the left column shows; empty when there is none.
@@ -120,7 +122,6 @@ private:
     PanelBase* Cached(const std::string& panelName) const;
     PanelBase* GetOrCreate(const std::string& panelName);
     PanelBase& Create(const PanelConfig& config);
-    PanelBase* TopPanel() const;
     engine::Node& VisualRoot(const PanelBase& panel) const;
     bool IsVisibleLeftPanel(const PanelBase* panel) const;
 

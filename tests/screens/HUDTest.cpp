@@ -51,8 +51,11 @@ TEST_F(HUDTest, TheFiguresFollowTheRun) {
     }
 }
 
-TEST_F(HUDTest, TheInventoryKeyIsIgnoredInTheFrameInWhichAModalScreenCloses) {
+TEST_F(HUDTest, TheInventoryKeyIsIgnoredUnderAModalScreenAndInTheFrameInWhichItCloses) {
     UI().Open<DialogueHistoryPanel>();
+    PressKey(Key::B);
+    EXPECT_FALSE(UI().IsOpen<BackpackPanel>());
+
     Press(Find("CloseButton").ScreenBounds().Centre());
     Backend().Inject(Touch{0, TouchPhase::Ended, Find("CloseButton").ScreenBounds().Centre()});
     PressKey(Key::B);

@@ -40,8 +40,9 @@ TEST_F(PlayerBuildTest, TheCreationCannotBeLeftWithoutAType) {
     EXPECT_TRUE(UI().IsOpen<TalkPanel>());
 }
 
-TEST_F(PlayerBuildTest, TheCreationCanBeMadeWithTheKeyboard) {
+TEST_F(PlayerBuildTest, TheArrowKeysLeadFromTheOptionsToTheConfirmation) {
     StartNewGame();
+    Tap("Type0");
     for (const Key key : {Key::Down, Key::Return, Key::Down, Key::Return})
         PressKey(key);
     EXPECT_EQ(CurrentRun().player.aptitude, 2);

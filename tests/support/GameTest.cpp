@@ -11,6 +11,7 @@
 #include "ui/PresentationEffects.h"
 #include "ui/SessionNavigation.h"
 #include "ui/Theme.h"
+#include "ui/ToastManager.h"
 
 using namespace dungeon;
 using namespace engine;
@@ -72,6 +73,7 @@ void GameTest::ReachFirstPreparation() {
     CreateCharacter();
     TalkUntil([] { return Narrative().IsPreparing(); });
     Settle();
+    ToastManager::Clear();
 }
 
 void GameTest::Continue() {

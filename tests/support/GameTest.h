@@ -24,7 +24,7 @@ protected:
     // Taps through the conversation, always taking the first option, until the condition holds. Throws when it never
     // does.
     void TalkUntil(const std::function<bool()>& condition, float seconds = 600);
-    // From the title through the creation and the opening to the preparation of day 1.
+    // From the title through the creation and the opening to the preparation of day 1, with no toast left.
     void ReachFirstPreparation();
 
     // Taps "continue" and waits for the run to boot.

@@ -58,7 +58,6 @@ TEST_F(ToastTest, FeedbackInterruptsABusinessToastWhichThenGoesOnWhereItStopped)
 
 TEST_F(ToastTest, BusinessToastsWaitBehindAModalScreenAndGoWithTheScene) {
     ReachFirstPreparation();
-    ToastManager::Clear();
     UI().Open<SettingsPanel>();
     ToastManager::Show("甲");
     ToastManager::Show("乙");
