@@ -60,6 +60,9 @@ public:
     const std::string& Ending() const { return _save.ending; }
     int EvolutionDelta() const { return _rules.evolutionDelta; }
     const Rules& LoadedRules() const { return _rules; }
+    const SaveData& Saved() const { return _save; }
+    // None while disabled.
+    const NarrativeRuntime* Runtime() const { return _runtime.get(); }
     bool NeedsPlayerCreation() const;
     bool NeedsThoughtSelection() const;
     std::string RevengeWarning() const;
@@ -113,6 +116,8 @@ public:
 
     // The story's actions (NarrativeActions.cpp).
     void HandleAction(const std::string& tag);
+    // The attribute that the story calls by that name. Throws for any other.
+    static SevenDimension Stat(const std::string& name);
 
     // Commissions, routes and the day's end (NarrativeCommissions.cpp).
     void OpenCommission();
@@ -270,7 +275,6 @@ private:
     void ShowNewDay();
     void FinishVisitor();
     void SyncLists();
-    static SevenDimension Stat(const std::string& name);
     static int ItemId(const std::string& kind);
     static bool ConsumeItem(int itemId);
 

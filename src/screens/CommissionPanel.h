@@ -39,6 +39,8 @@ public:
     void SetOnAccepted(std::function<void()> callback) { _onAccepted = std::move(callback); }
     void SetOnCancelled(std::function<void()> callback) { _onCancelled = std::move(callback); }
     void CompleteRouteAcceptance();
+    // 0 when there is no contract to show.
+    int ContractId() const { return _config ? _config->id : 0; }
 
 private:
     void Refresh();

@@ -27,10 +27,16 @@ public:
         std::function<DialogueHistoryItem&(engine::Node& parent)> rowTemplate;
     };
 
+    struct ShownOption {
+        engine::Handle<DialogueOptionItem> button;
+        DialogueOption option;
+    };
+
     explicit TalkPanelRight(View view) : _view(std::move(view)) {}
 
     void ShowOptions(const std::vector<DialogueOption>& options, Selection onSelected);
     void ClearOptions();
+    const std::vector<ShownOption>& ShownOptions() const { return _options; }
 
     // The list can also show lines; beyond this many, the oldest row is used again.
     int MaxShowCount = 20;
@@ -41,11 +47,6 @@ protected:
     void OnLateUpdate() override { RefreshAvailability(); }
 
 private:
-    struct ShownOption {
-        engine::Handle<DialogueOptionItem> button;
-        DialogueOption option;
-    };
-
     void Select(DialogueOption option, Selection onSelected);
     void RefreshAvailability();
     void FitSheet();

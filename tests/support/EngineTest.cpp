@@ -12,15 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every step of the game flushes a save, which a folder in memory makes cheap.
-fs::path MakeScratchFolder() {
-    const fs::path base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
-    std::string pattern = base / "dungeon27-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("Cannot make a scratch folder in " + base.string());
-    return pattern;
-}
-
 // Turns a link to a folder into a folder of links, so that one of its entries can be changed.
 void Unshare(const fs::path& folder) {
     if (!fs::is_symlink(folder)) {
@@ -36,8 +27,8 @@ void Unshare(const fs::path& folder) {
 
 } // namespace
 
-EngineTest::EngineTest() : _scratch(MakeScratchFolder()) {
-    fs::create_directory_symlink(Files::ExecutableFolder() / "resources", _scratch / "resources");
+EngineTest::EngineTest() {
+    fs::create_directory_symlink(Files::ExecutableFolder() / "resources", _scratch.Path() / "resources");
     Log::SetSink([this](Log::Level level, const std::string& message) { _log.emplace_back(level, message); });
 }
 
@@ -45,13 +36,13 @@ EngineTest::~EngineTest() {
     _application.reset();
     EXPECT_THAT(TakeLog(Log::Level::Error), testing::IsEmpty()) << "Errors were logged.";
     Log::SetSink({});
-    fs::remove_all(_scratch);
 }
 
 void EngineTest::Launch(Vec2i screenSize, std::uint64_t seed) {
     _application.reset();
     _backend = std::make_unique<HeadlessBackend>(screenSize, seed);
-    _application = std::make_unique<Application>(*_backend, Application::Folders{_scratch / "resources", DataFolder()});
+    _application =
+        std::make_unique<Application>(*_backend, Application::Folders{_scratch.Path() / "resources", DataFolder()});
     StartApplication(*_application);
 }
 
@@ -61,7 +52,7 @@ void EngineTest::StartApplication(Application& application) {
 }
 
 fs::path EngineTest::OwnResource(const std::string& file) {
-    fs::path path = _scratch / "resources";
+    fs::path path = _scratch.Path() / "resources";
     for (const fs::path& step : fs::path(file)) {
         Unshare(path);
         path /= step;

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
     engine::Application& App() { return *_application; }
     engine::HeadlessBackend& Backend() { return *_backend; }
 
-    std::filesystem::path DataFolder() const { return _scratch / "data"; }
+    std::filesystem::path DataFolder() const { return _scratch.Path() / "data"; }
     // These change the test's own view of the built resources. Paths include the extension.
     void WriteResource(const std::string& file, const std::string& content);
     void RemoveResource(const std::string& file);
@@ -69,7 +70,7 @@ protected:
 private:
     std::filesystem::path OwnResource(const std::string& file);
 
-    std::filesystem::path _scratch;
+    engine::ScratchFolder _scratch;
     std::vector<std::pair<engine::Log::Level, std::string>> _log;
     std::unique_ptr<engine::HeadlessBackend> _backend;
     std::unique_ptr<engine::Application> _application;
