@@ -49,10 +49,8 @@ public:
         Examine(_schedules, &ContentCheck::CheckSchedules);
         Examine(Table("zones"), &ContentCheck::CheckZones);
         Examine(_rules, &ContentCheck::CheckRules);
-        Examine(_rules, &ContentCheck::CheckLensTexts);
-        // Without a catalog the game is silent, and nothing can dangle.
-        if (const Path catalog = _content / "audio/clips/catalog.json"; exists(catalog))
-            Examine(Document(catalog), &ContentCheck::CheckCatalog);
+        Examine(Document(_content / "audio/clips/catalog.json"), &ContentCheck::CheckCatalog);
+        CheckItemKnots();
 
         if (!_diagnostics.Failed())
             for (const Visit& visit : _compiled.visits)
@@ -195,13 +193,12 @@ private:
     }
 
     // The player can hold the lens, or the stimulant, up to any visitor.
-    void CheckLensTexts(const Json&) {
+    void CheckItemKnots() {
         _where = {"story"};
+        Require(_compiled.names.contains("ITEMS"), "the knot ITEMS is missing");
         const auto texts = dungeon::StoryRewriting::TakeSurvey(_compiled.story.dump()).backgroundTexts;
-        for (const Visit& visit : _compiled.visits) {
+        for (const Visit& visit : _compiled.visits)
             Require(texts.contains(visit.actor + ":full"), "LENS_{} holds no full background", visit.actor);
-            Require(_compiled.names.contains("ITEMS"), "the knot ITEMS is missing");
-        }
     }
 
     void CheckCatalog(const Json& catalog) {
