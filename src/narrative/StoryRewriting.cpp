@@ -1,5 +1,6 @@
 #include "narrative/StoryRewriting.h"
 
+#include "engine/Strings.h"
 #include "narrative/DialogueData.h"
 
 #include <nlohmann/json.hpp>
@@ -16,9 +17,29 @@ using Texts = std::map<std::string, std::string>;
 
 constexpr std::string_view LensPrefix = "LENS_";
 constexpr size_t ActorCodeLength = 2;
+constexpr int MaxNesting = 400;
 constexpr std::string_view ActionText = "^action:";
 constexpr std::string_view BackgroundHeader = "^往事记录：";
 constexpr std::string_view SuccessionHints[] = {"^主属性：", "^副属性：", "^继任培养方向："};
+
+// Copying a document recurses, and so does every walk below. An ordered document is copied even while it is parsed, so
+// the depth has to be known from the text.
+Json Parse(std::string_view source) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < source.size(); ++i) {
+        const char symbol = source[i];
+        if (symbol == '"')
+            inString = !inString;
+        else if (inString)
+            i += symbol == '\\' ? 1 : 0;
+        else if (symbol == ']' || symbol == '}')
+            depth = std::max(depth - 1, 0);
+        else if ((symbol == '[' || symbol == '{') && ++depth > MaxNesting)
+            throw std::runtime_error("剧情文件嵌套过深。");
+    }
+    return Json::parse(source);
+}
 
 // The element's string; empty for any other element.
 std::string_view Word(const Json& element) {
@@ -47,12 +68,6 @@ Json::object_t& Knots(Json& document) {
 
 std::string Joined(const std::string& path, const std::string& step) {
     return path.empty() ? step : path + "." + step;
-}
-
-bool EndsWithIgnoringCase(std::string_view name, std::string_view capitals) {
-    return name.size() >= capitals.size() &&
-           std::ranges::equal(name.substr(name.size() - capitals.size()), capitals,
-                              [](unsigned char letter, char capital) { return std::toupper(letter) == capital; });
 }
 
 bool IsActorLens(std::string_view name) {
@@ -229,16 +244,24 @@ void AddHostKnots(Json::object_t& knots) {
 
 } // namespace
 
+bool IsReception(std::string_view knot) {
+    return engine::ToLowerAscii(knot).ends_with("_reception");
+}
+
+bool IsCommission(std::string_view knot) {
+    return engine::ToLowerAscii(knot).ends_with("_commission");
+}
+
 bool HidesText(std::string_view knot) {
     return IsActorLens(knot) || (knot.starts_with(LensPrefix) && knot.ends_with("_DONE"));
 }
 
 Survey TakeSurvey(std::string_view source) {
-    Json document = Json::parse(source);
+    Json document = Parse(source);
     const Json::object_t& knots = Knots(document);
     Survey survey;
     for (const auto& [name, knot] : knots) {
-        if (EndsWithIgnoringCase(name, "_RECEPTION"))
+        if (IsReception(name))
             FindMenuFeatures(name, knot, survey.featurePaths);
         if (IsActorLens(name))
             FindLensTexts(name, knots, survey.backgroundTexts);
@@ -247,9 +270,9 @@ Survey TakeSurvey(std::string_view source) {
 }
 
 std::string Rewrite(std::string_view source) {
-    Json document = Json::parse(source);
+    Json document = Parse(source);
     for (auto& [name, knot] : Knots(document)) {
-        if (EndsWithIgnoringCase(name, "_COMMISSION"))
+        if (IsCommission(name))
             ReplaceContractText(knot);
         if (HidesText(name))
             HideText(knot);

@@ -26,6 +26,9 @@ struct Survey {
     std::map<std::string, std::string> backgroundTexts; // "<actor code>:full" or ":partial" to the lens text
 };
 
+// A knot's role is told by the end of its name, in any case.
+bool IsReception(std::string_view knot);
+bool IsCommission(std::string_view knot);
 // The lens knots keep their text for the archive and show none of it.
 bool HidesText(std::string_view knot);
 

@@ -141,7 +141,10 @@ void Interpreter::CompleteHostCall(Value result) {
 }
 
 void Interpreter::Write(const std::string& text) {
-    (_captures.empty() ? _text : _captures.back()) += text;
+    std::string& written = _captures.empty() ? _text : _captures.back();
+    if (written.size() + text.size() > MaxTextBytes)
+        throw StoryError("文本过长");
+    written += text;
 }
 
 std::string Interpreter::EndCapture() {

@@ -14,8 +14,6 @@ namespace {
 
 using Operands = std::span<const Value>;
 
-constexpr size_t MaxTextBytes = 1 << 20;
-
 template <class Operation>
 Value Arithmetic(Operands operands, const Program&) {
     const int64_t result = Operation{}(int64_t{operands[0].AsInt()}, int64_t{operands[1].AsInt()});

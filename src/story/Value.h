@@ -9,6 +9,9 @@
 
 namespace story {
 
+// No text may grow beyond this, so that a loop that doubles one ends in an error and not in the end of the memory.
+inline constexpr size_t MaxTextBytes = 1 << 20;
+
 // What a variable or an expression holds: a truth value, an integer, a text, a list, or nothing.
 // Asking for a type that it does not hold throws StoryError.
 class Value {

@@ -125,6 +125,10 @@ TEST(NarrativeRuntime, BrokenStoriesAndFailingActionsThrow) {
     for (const char* knots : {R"("X_RECEPTION": 3)", R"("X_COMMISSION": [])", R"("LENS_MY": {})"})
         EXPECT_ANY_THROW(NarrativeRuntime{WithKnots(knots)}) << knots;
 
+    const std::string bottomless = std::string(100'000, '[') + std::string(100'000, ']');
+    EXPECT_THROW(NarrativeRuntime::Prepare(WithContent(bottomless)), std::runtime_error);
+    EXPECT_NO_THROW(NarrativeRuntime::Prepare(WithContent(R"("^\")" + std::string(1000, '[') + '"')));
+
     NarrativeRuntime endless(WithContent(R"("#", "^action:ap", "/#", {"->": "A"})"));
     EXPECT_THAT([&] { endless.Read(); },
                 ThrowsMessage<std::runtime_error>(StrEq("剧情连续执行过长，请检查原稿循环。")));

@@ -118,6 +118,8 @@ TEST(Story, AFaultIsReportedOnceAfterTheLineBeforeItAndEndsTheStory) {
         {R"({"skip": 5})", "越过"},
         {R"j({"f()": "A.2"})j", "调用层数过深"},
         {R"({"->": "A.2"})", "循环过久"},
+        {R"({"value": "x"}, {"temp=": "t"}, "str", {"VAR?": "t"}, "out", {"VAR?": "t"}, "out", "/str", {"->": "A.3"})",
+         "文本过长"},
         {R"j({"x()": "unbound", "exArgs": 0})j", "unbound"},
         {R"("nop")", "走到了尽头"},
     };

@@ -1,5 +1,7 @@
 #include "storyc/TestStory.h"
 
+#include <utility>
+
 using namespace storyc;
 using namespace testing;
 using dungeon::NarrativeRuntime;
@@ -85,6 +87,32 @@ knot TALK
     end)",
                        {"甲", "乙"}),
                 ElementsAre("[甲/丙3]", "[乙/丙2]", "旁白|完了"));
+}
+
+TEST(Language, ChecksInARowEachGetTheirOwnDice) {
+    NarrativeRuntime runtime(Compiled(Sources(R"(
+knot START
+    check cooperate
+        check personal
+            都成了
+        else
+            成了一半
+    end)"))
+                                 .story.dump());
+    // As in the game, a check first suspends the story, and the next one that asks gets the result.
+    std::vector<std::string> rolled;
+    std::optional<bool> dice;
+    runtime.OnCheck = [&](const std::string& kind, const std::string&, int) {
+        if (dice)
+            return *std::exchange(dice, std::nullopt);
+        rolled.push_back(kind);
+        dice = kind == "cooperate";
+        throw NarrativeRuntime::PendingCheckException();
+    };
+    EXPECT_FALSE(runtime.Read());
+    EXPECT_FALSE(runtime.Read());
+    EXPECT_THAT(Play(runtime), ElementsAre("旁白|成了一半"));
+    EXPECT_THAT(rolled, ElementsAre("cooperate", "personal"));
 }
 
 TEST(Language, APoseLastsThroughItsBlockButNotOntoAnotherAdventurer) {

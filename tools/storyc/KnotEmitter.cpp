@@ -164,7 +164,7 @@ void KnotEmitter::Emit(const Menu& menu, Draft& draft) {
     std::vector<std::string> names;
     std::vector<std::string> choiceIds(menu.options.size());
     for (size_t i = 0; i < menu.options.size(); ++i) {
-        names.push_back(fmt::format("c-{}", _choiceCount++));
+        names.push_back(fmt::format("answer{}", _choiceCount++));
         _diagnostics.Guard(menu.options[i].where, [&] {
             choiceIds[i] = EmitChoicePoint(menu.options[i], _definition.name + "." + names[i], draft);
         });
@@ -240,6 +240,8 @@ void KnotEmitter::Emit(const Check& check, Draft& draft) {
 
     own.code.push_back({{"f()", dungeon::StoryRewriting::CheckKnot}});
     own.code.push_back("/ev");
+    // A suspended check replays its whole step. Were a second check in that step, the first would take its dice.
+    own.code.push_back("\n");
     EmitBranches(check.success, check.failure, own);
     draft.code.push_back(own.Closed());
 }
@@ -293,7 +295,7 @@ void KnotEmitter::Emit(const Return& exit, Draft& draft) {
 
 // The game replaces the marker with its screen, and blanks what follows it up to the next "ev".
 void KnotEmitter::Emit(const Offer&, Draft& draft) {
-    if (!_definition.name.ends_with("_COMMISSION") || draft.path != _definition.name + ".0")
+    if (!dungeon::StoryRewriting::IsCommission(_definition.name) || draft.path != _definition.name + ".0")
         throw Mistake("'offer' belongs directly in a *_COMMISSION knot");
     draft.code.insert(draft.code.end(), {dungeon::StoryRewriting::CommissionMarker, "\n", "ev", "/ev"});
     _output.decisionPaths[_definition.name] = draft.NextPath();

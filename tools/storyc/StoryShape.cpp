@@ -32,12 +32,6 @@ bool AlwaysLeaves(const Block& block) {
     return std::ranges::any_of(block, [](const Statement& statement) { return AlwaysLeaves(statement); });
 }
 
-// The game ignores case where it looks for a knot's ending.
-bool NameEndsWith(std::string name, std::string_view ending) {
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    return name.ends_with(ending);
-}
-
 bool IsPlainMenu(const Statement& statement, size_t size) {
     const auto* menu = statement.As<Menu>();
     return menu && menu->options.size() == size && std::ranges::all_of(menu->options, &Option::AlwaysOffered);
@@ -96,9 +90,9 @@ void CheckDefinition(const Script& script, const Definition& definition) {
     const std::string& name = definition.name;
     if (Has(ReservedNames, name))
         throw Mistake("the name {} is reserved", name);
-    if (NameEndsWith(name, "_RECEPTION"))
+    if (dungeon::StoryRewriting::IsReception(name))
         CheckReception(definition);
-    if (NameEndsWith(name, "_COMMISSION"))
+    if (dungeon::StoryRewriting::IsCommission(name))
         CheckCommission(definition);
     if (name == "ITEMS")
         CheckItems(definition);
