@@ -106,7 +106,7 @@ void Draggable::RotateDragged() {
 void Draggable::CancelDrag() {
     if (!_touch.Pressed())
         return;
-    _touch.Pointer()->eligibleForClick = false;
+    _touch.Pointer()->mayClick = false;
     const bool wasDragging = _dragging;
     EndPress();
     if (wasDragging)

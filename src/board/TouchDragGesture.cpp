@@ -36,7 +36,7 @@ bool TouchDragGesture::CanClaim(bool allowScroll) {
 void TouchDragGesture::Claim() {
     _claimed = true;
     if (_pointer)
-        _pointer->eligibleForClick = false;
+        _pointer->mayClick = false;
 }
 
 } // namespace dungeon

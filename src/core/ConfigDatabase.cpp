@@ -45,7 +45,7 @@ ConfigDatabase::Table<Row> LoadDict(const std::string& name) {
 
 std::shared_ptr<const ShapeDatabase> LoadShapes() {
     AssetHandle<std::string> request = Assets::LoadText("ShapeDatabase");
-    const AssetResult<std::string> result = request.WaitForCompletion();
+    const AssetResult<std::string> result = request.LoadNow();
     request.Release();
     if (!result.asset) {
         Log::Error("[ConfigDatabase] 无法加载 ShapeDatabase。{}", result.error);

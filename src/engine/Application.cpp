@@ -94,7 +94,7 @@ void Application::Step() {
     Canvas::UpdateAll();
     Log::Guarded([] { Canvas::BeforeDraw().Raise(); });
     if (_backend.WantsPictures())
-        Draw();
+        Log::Guarded([this] { Draw(); });
     if (_quitRequested)
         FinishQuit();
 }

@@ -40,6 +40,8 @@ void Guarded(Callback&& callback) {
         callback();
     } catch (const std::exception& error) {
         Write(Level::Error, error.what());
+    } catch (...) {
+        Write(Level::Error, "A callback threw something that is not a standard exception.");
     }
 }
 

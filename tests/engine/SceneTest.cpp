@@ -108,6 +108,19 @@ TEST_F(SceneTest, AComponentIsCreatedWhenFirstActiveAndDestroyedAtTheEndOfTheFra
     EXPECT_THROW(probe->GetNode(), std::logic_error);
 }
 
+TEST_F(SceneTest, ANodeThatIsGoingCannotBeBroughtBackByItsCallbacks) {
+    struct Stubborn : Component {
+        void OnDisable() override { GetNode().SetActive(true); }
+    };
+    Node& node = AddProbe<LifecycleProbe>().GetNode();
+    node.Add<Canvas>();
+    node.Add<Stubborn>();
+    Take();
+    node.Destroy();
+    Step(2);
+    EXPECT_THAT(trace, ElementsAre("start", "disable", "destroy"));
+}
+
 TEST_F(SceneTest, ALoadFromInsideACallbackWaitsAndSparesKeptRoots) {
     Scenes::Register("Next", [] { Scenes::CreateRoot("Newcomer"); });
     Probe& kept = AddProbe();
@@ -170,9 +183,10 @@ TEST_F(SceneTest, ExceptionsAreLoggedAndTheFrameGoesOn) {
     Probe& failing = AddProbe();
     failing.onUpdate = [] { throw std::runtime_error("update failed"); };
     failing.StartRoutine(failing.AwaitThrow());
+    AddProbe().onUpdate = [] { throw 7; };
     AddProbe().onUpdate = [this] { trace.push_back("updated"); };
     Step();
-    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("update failed", "routine failed"));
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("update failed", testing::_, "routine failed"));
     EXPECT_THAT(trace, ElementsAre("updated"));
 }
 

@@ -126,13 +126,27 @@ TEST_F(StorageTest, AssetsArriveOnALaterFrameAndSayWhyTheyDidNot) {
     const auto missing = Assets::LoadSprite("nothing");
     const auto torn = Assets::LoadSprite("torn");
     EXPECT_FALSE(text.Load().IsDone());
-    EXPECT_EQ(Assets::LoadText("hello").WaitForCompletion().asset, "你好");
+    EXPECT_EQ(Assets::LoadText("hello").LoadNow().asset, "你好");
 
     Step();
     EXPECT_EQ(text.Load().Result().asset, "你好");
     EXPECT_FALSE(missing.Load().Result().asset);
     EXPECT_EQ(missing.Load().Result().error, "");
     EXPECT_NE(torn.Load().Result().error, "");
+}
+
+TEST_F(StorageTest, EveryListenerOfALoadHearsEvenWhenOneReleasesItAndThrows) {
+    WriteResource("hello.txt", "你好");
+    auto request = Assets::LoadText("hello");
+    std::optional<std::string> heard;
+    request.Load().Then([&](const auto&) {
+        request.Release();
+        throw std::runtime_error("the listener failed");
+    });
+    request.Load().Then([&](const auto& result) { heard = result.asset; });
+    EXPECT_EQ(request.LoadNow().asset, "你好");
+    EXPECT_EQ(heard, "你好");
+    EXPECT_THAT(TakeLog(Log::Level::Error), SizeIs(1));
 }
 
 TEST_F(StorageTest, AnAddressCannotLeaveTheResourcesFolder) {

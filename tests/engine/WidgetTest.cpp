@@ -4,6 +4,7 @@
 #include "engine/widgets/Focus.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/MeshGraphic.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/EngineTest.h"
 
@@ -107,8 +108,15 @@ TEST_F(WidgetTest, ASwipeScrollsWithInertiaInsteadOfClickingAndHiddenRowsAreNotH
 
     const float atRelease = view.VerticalPosition();
     EXPECT_NEAR(atRelease, 0.9f, 0.03f);
-    Wait(5);
-    EXPECT_LT(view.VerticalPosition(), atRelease - 0.1f);
+    Wait(0.3f);
+    const float inFlight = view.VerticalPosition();
+    EXPECT_LT(inFlight, atRelease - 0.1f);
+
+    // A finger catches the list.
+    Press(Centre);
+    Wait(1);
+    EXPECT_EQ(view.VerticalPosition(), inFlight);
+    Send(Touch{0, TouchPhase::Cancelled, Centre});
 
     Send(WheelTurn{Centre, -100});
     Tap(Centre);
@@ -181,6 +189,16 @@ TEST_F(WidgetTest, ARowGrowsWithItsWrappedLabel) {
     Step();
     EXPECT_EQ(label.Size(), (Vec2{100, 78}));
     EXPECT_EQ(row.Size().y, 98);
+}
+
+TEST_F(WidgetTest, AWidgetThatFailsToDrawIsLoggedAndTheRestIsDrawn) {
+    struct Torn : MeshGraphic {
+        void BuildMesh(Mesh& mesh, const Rect&) const override { mesh.AddTriangle(0, 1, 2); }
+    };
+    root->AddChild("Torn").Add<Torn>();
+    root->AddChild("Whole").Add<Image>();
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color::White()));
+    EXPECT_THAT(TakeLog(Log::Level::Error), testing::SizeIs(1));
 }
 
 TEST_F(WidgetTest, PicturesAreSlicedTintedGreyedAndClipped) {

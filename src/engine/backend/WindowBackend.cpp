@@ -105,6 +105,7 @@ struct WindowBackend::Window {
     void TranslateFinger(const SDL_TouchFingerEvent& event);
     void AddTouch(int finger, TouchPhase phase, Vec2 position);
     void CancelTouches();
+    void SetInBackground(bool background);
 
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> handle;
@@ -122,6 +123,10 @@ void WindowBackend::Window::Translate(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: // also SIGTERM and SIGINT
         events.emplace_back(Lifecycle::Quit);
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        SetInBackground(event.type == SDL_APP_WILLENTERBACKGROUND);
         break;
     case SDL_WINDOWEVENT:
         TranslateWindow(event.window);
@@ -170,16 +175,12 @@ void WindowBackend::Window::TranslateWindow(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-        CancelTouches();
-        if (!std::exchange(inBackground, true))
-            events.emplace_back(Lifecycle::Paused);
+        SetInBackground(true);
         break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-        shown.reset();
-        if (std::exchange(inBackground, false))
-            events.emplace_back(Lifecycle::Resumed);
+        SetInBackground(false);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         CancelTouches();
@@ -215,6 +216,14 @@ void WindowBackend::Window::AddTouch(int finger, TouchPhase phase, Vec2 position
 void WindowBackend::Window::CancelTouches() {
     for (const auto& [finger, position] : std::exchange(fingersDown, {}))
         events.emplace_back(Touch{finger, TouchPhase::Cancelled, position});
+}
+
+void WindowBackend::Window::SetInBackground(bool background) {
+    shown.reset();
+    if (background)
+        CancelTouches();
+    if (std::exchange(inBackground, background) != background)
+        events.emplace_back(background ? Lifecycle::Paused : Lifecycle::Resumed);
 }
 
 WindowBackend::WindowBackend(const std::string& title) : _window(std::make_unique<Window>(title)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Log.h"
 #include "engine/scene/Routine.h"
 
 #include <functional>
@@ -24,9 +25,10 @@ public:
     const T& Result() const { return _state->result.value(); }
 
     void Finish(T result) const {
-        _state->result.emplace(std::move(result));
-        for (const auto& callback : std::exchange(_state->callbacks, {}))
-            callback(Result());
+        const std::shared_ptr<State> state = _state; // a callback may destroy this copy
+        state->result.emplace(std::move(result));
+        for (const auto& callback : std::exchange(state->callbacks, {}))
+            Log::Guarded([&] { callback(*state->result); });
     }
 
     // Calls back at once when the result is there already.

@@ -76,6 +76,9 @@ void Node::MoveToLastSibling() {
 }
 
 void Node::SetActive(bool active) {
+    // Brought back by a callback while it goes, a node would be freed without having been disabled.
+    if (active && _doomed)
+        return;
     if (std::exchange(_active, active) != active)
         SyncActivity();
 }

@@ -43,7 +43,8 @@ public:
     bool IsActiveInScene() const { return _activeInScene; }
     void SetActive(bool active);
 
-    // Takes effect at the end of the frame. Meanwhile the node is no longer laid out, drawn or hit.
+    // Takes effect at the end of the frame. Meanwhile the node is no longer laid out, drawn or hit, and cannot be
+    // activated.
     void Destroy();
     bool IsDoomed() const { return _doomed; }
 

@@ -27,9 +27,10 @@ public:
     // Finishes on a later frame; a routine can co_await it.
     Async<AssetResult<T>> Load() const { return _load.value(); }
     // Does the work now instead.
-    AssetResult<T> WaitForCompletion() const {
-        _finishNow();
-        return Load().Result();
+    AssetResult<T> LoadNow() const {
+        const AssetHandle held = *this; // whoever waits for the load may release this handle
+        held._finishNow();
+        return held.Load().Result();
     }
     void Release() { *this = {}; }
 

@@ -1,6 +1,7 @@
 #include "engine/widgets/Canvas.h"
 
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/ProcessState.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ void DrawBranch(const Node& node, Painter painter) {
     });
     if (painter.opacity <= 0 || painter.clip.Width() < 1 || painter.clip.Height() < 1)
         return;
-    ForEachWidget(node, [&](const Widget& widget) { widget.Draw(painter); });
+    ForEachWidget(node, [&](const Widget& widget) { Log::Guarded([&] { widget.Draw(painter); }); });
     for (const auto& child : node.Children())
         if (IsShownChild(*child))
             DrawBranch(*child, {painter.list, painter.frame.Place(child->rect), painter.opacity, painter.clip});
@@ -60,7 +61,7 @@ Node* HitBranch(Node& node, const Frame& frame, Vec2 point) {
 void Canvas::UpdateAll() {
     for (Canvas* canvas : ProcessState<Canvases>().live) {
         canvas->FitScreen();
-        RebuildLayout(canvas->GetNode());
+        Log::Guarded([&] { RebuildLayout(canvas->GetNode()); });
     }
 }
 

@@ -10,10 +10,10 @@ class Control;
 // The tint of a control's target graphic in each state.
 struct StateColors {
     Color normal;
-    Color highlighted = Color::Grey(0.96f);
-    Color pressed = Color::Grey(0.78f);
-    Color selected = Color::Grey(0.96f);
-    Color disabled = Color::Grey(0.78f).WithAlpha(0.5f);
+    Color highlighted = Color::Grey(0.95f);
+    Color pressed = Color::Grey(0.75f);
+    Color selected = Color::Grey(0.95f);
+    Color disabled = Color::Grey(0.75f).WithAlpha(0.5f);
     float multiplier = 1;
     float fadeSeconds = 0.1f;
 };

@@ -53,6 +53,7 @@ private:
         _pressed = FindHandler<PressHandler>(hit);
         _clicked = FindHandler<ClickHandler>(hit);
         _dragged = FindHandler<DragHandler>(hit);
+        Deliver(_dragged, &DragHandler::OnGrab);
         Deliver(_pressed, &PressHandler::OnPointerDown, _pointer);
     }
 
@@ -76,7 +77,7 @@ private:
         Deliver(_dragged, &DragHandler::OnBeginDrag, _pointer);
         // A list that starts to scroll takes the finger from the button inside it.
         if (_clicked != _dragged)
-            _pointer->eligibleForClick = false;
+            _pointer->mayClick = false;
         if (_pressed != _dragged)
             Deliver(std::exchange(_pressed, nullptr), &PressHandler::OnPointerUp, _pointer);
     }
@@ -90,7 +91,7 @@ private:
         const bool overClicked = FindHandler<ClickHandler>(Canvas::HitTest(position)) == _clicked;
 
         Deliver(_pressed, &PressHandler::OnPointerUp, pointer);
-        if (overClicked && pointer->eligibleForClick && !cancelled)
+        if (overClicked && pointer->mayClick && !cancelled)
             Deliver(_clicked, &ClickHandler::OnClick, pointer);
         if (pointer->dragging)
             Deliver(_dragged, &DragHandler::OnEndDrag, pointer);

@@ -18,7 +18,7 @@ struct PointerState {
     // It moved past the drag threshold over something that can be dragged.
     bool dragging = false;
     // Clear it to keep the release from counting as a click.
-    bool eligibleForClick = true;
+    bool mayClick = true;
     // The system took the touch away; set before the release is reported.
     bool cancelled = false;
 };
@@ -49,6 +49,8 @@ protected:
 
 class DragHandler {
 public:
+    // A finger came down that may go on to drag.
+    virtual void OnGrab() {}
     virtual void OnBeginDrag(const Pointer& /*pointer*/) {}
     virtual void OnDrag(const Pointer& pointer) = 0;
     virtual void OnEndDrag(const Pointer& /*pointer*/) {}

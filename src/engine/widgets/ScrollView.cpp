@@ -4,7 +4,7 @@ namespace engine {
 namespace {
 
 // The share of its speed that a flung list keeps after a second, and the speed at which it comes to rest.
-constexpr float SpeedKept = 0.135f;
+constexpr float SpeedKept = 0.12f;
 constexpr float RestingSpeed = 8;
 // How quickly the measured speed follows the finger, per second.
 constexpr float SpeedFollowing = 20;

@@ -29,6 +29,7 @@ public:
     // Scrolls no further than is needed to show a node of the content.
     void Reveal(const Node& node);
 
+    void OnGrab() override { StopMovement(); }
     void OnBeginDrag(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
     void OnEndDrag(const Pointer& pointer) override;

@@ -8,7 +8,7 @@
 namespace engine {
 
 // A label. Text that does not fit runs over the rectangle's edges. Rich text knows the tags b, i, size and color,
-// and a tag that is never closed holds to the end.
+// and a tag that is never closed holds to the end. The tag material is accepted and changes nothing.
 class Text : public Graphic {
 public:
     explicit Text(std::string text = {}, float fontSize = 28);

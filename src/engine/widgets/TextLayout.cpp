@@ -6,6 +6,7 @@
 #include <linebreak.h>
 
 #include <charconv>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -105,6 +106,10 @@ std::vector<Glyph> ReadGlyphs(std::string_view text, const TextStyle& style) {
 
 // For each glyph, whether a line may end after it.
 std::vector<char> FindBreaks(const std::vector<Glyph>& glyphs) {
+    // Without its index the library searches the whole character table for every character.
+    static std::once_flag indexed;
+    std::call_once(indexed, init_linebreak);
+
     std::vector<utf32_t> codes;
     codes.reserve(glyphs.size());
     for (const Glyph& glyph : glyphs)
