@@ -58,6 +58,16 @@ void AddCommand(Node& buttons, int slot, const std::string& group, const std::st
     Widgets::MakeClickable(node).targetGraphic = picture;
 }
 
+// A tab that hangs from the bar, over whatever screen lies below.
+Text& AddRevengeWarning(Node& hud) {
+    Node& tab = hud.AddChild("RevengeTab", Placement::Anchored(Anchor::Top, {328, 2 - Theme::TopBarHeight}, {0, 38}));
+    tab.Add<Image>(Color{0.2f, 0.04f, 0.03f, 0.94f}).catchesPointer = false;
+    tab.SetActive(false);
+    Text& warning = Widgets::AddLabel(tab, "RevengeWarning", Placement::Stretch(), "", {.color = Theme::Warning});
+    warning.wrap = false;
+    return warning;
+}
+
 } // namespace
 
 HUDPanel& HUDPanel::Build(Node& parent) {
@@ -77,9 +87,7 @@ HUDPanel& HUDPanel::Build(Node& parent) {
     Button& player =
         Widgets::AddButton(buttons, "PlayerButton", Placement::Anchored(Anchor::Right, {-412, 0}, {210, 80}), "");
 
-    Text& warning = Widgets::AddLabel(node, "RevengeWarning",
-                                      Placement::Anchored(Anchor::Top, {328, -Theme::TopBarHeight}, {1232, 34}), "",
-                                      {.color = Theme::Warning});
+    Text& warning = AddRevengeWarning(node);
     return node.Add<HUDPanel>(View{buttons, player, Widgets::CaptionOf(player), warning});
 }
 

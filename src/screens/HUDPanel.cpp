@@ -17,6 +17,7 @@
 #include "ui/GuideHelpOverlay.h"
 #include "ui/PresentationEffects.h"
 #include "ui/SettingsPanel.h"
+#include "ui/Theme.h"
 #include "ui/UIManager.h"
 
 using namespace engine;
@@ -116,10 +117,7 @@ void HUDPanel::OnClose() {
 void HUDPanel::OnUpdate() {
     RefreshPlayerEntry();
     GroupButton("DialogueHistory").interactable = UIManager::Showing<TalkPanel>() != nullptr;
-    if (_view.revengeWarning) {
-        const NarrativeSystem* narrative = SystemManager::Instance().Narrative();
-        _view.revengeWarning->text = narrative ? narrative->RevengeWarning() : "";
-    }
+    RefreshRevengeWarning();
 
     if (Input::ButtonWentDown(InventoryButton) && AcceptsInventoryKey())
         TogglePanel<BackpackPanel>();
@@ -147,6 +145,17 @@ void HUDPanel::RefreshPlayerEntry() {
     _view.playerButton->GetNode().SetActive(run->player.created || run->currentDay < FirstDayWithoutPlayerHint);
     _view.playerButton->interactable = CanOpenPlayer();
     _view.playerText->text = "自身状态　›";
+}
+
+void HUDPanel::RefreshRevengeWarning() {
+    const NarrativeSystem* narrative = SystemManager::Instance().Narrative();
+    const std::string text = narrative ? narrative->RevengeWarning() : "";
+    if (!_view.revengeWarning || _view.revengeWarning->text == text)
+        return;
+    _view.revengeWarning->text = text;
+    Node& tab = *_view.revengeWarning->GetNode().Parent();
+    tab.SetActive(!text.empty());
+    tab.SetWidth(_view.revengeWarning->PreferredWidth() + Theme::Padding);
 }
 
 void HUDPanel::RefreshArchiveButton() {

@@ -18,7 +18,7 @@ public:
         engine::Handle<engine::Node> ButtonRoot;
         engine::Handle<engine::Button> playerButton;
         engine::Handle<engine::Text> playerText;
-        engine::Handle<engine::Text> revengeWarning; // may be absent
+        engine::Handle<engine::Text> revengeWarning; // may be absent; its parent is its backing
     };
 
     // The named input button that toggles the backpack.
@@ -41,6 +41,7 @@ protected:
 
 private:
     engine::Button& GroupButton(const std::string& group) const;
+    void RefreshRevengeWarning();
     void RefreshArchiveButton();
     void TogglePlayer();
     void ToggleArchive();
