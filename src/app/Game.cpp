@@ -24,7 +24,7 @@ void RegisterTemplates() {
                                 [](Node*) -> Node& { return GuideHelpOverlay::Build().GetNode(); });
     Resources::RegisterTemplate(SaveSlotsPanel::TemplatePath,
                                 [](Node* canvas) -> Node& { return SaveSlotsPanel::Build(*canvas).GetNode(); });
-    Resources::RegisterTemplate("UI/CGGalleryPanel", &CGGalleryPanel::Build);
+    Resources::RegisterTemplate(CGGalleryPanel::TemplatePath, &CGGalleryPanel::Build);
 }
 
 } // namespace

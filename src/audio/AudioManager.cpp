@@ -14,6 +14,7 @@
 #include "screens/CharacterArchivePanel.h"
 #include "screens/PlayerBuildPanel.h"
 #include "ui/SessionNavigation.h"
+#include "ui/SettingsPanel.h"
 #include "ui/UIManager.h"
 
 using namespace engine;
@@ -91,10 +92,10 @@ void AudioManager::OnCreate() {
     for (Handle<SoundSource>* source : {&_active.source, &_outgoing.source, &_ambient, &_sfx})
         *source = GetNode().Add<SoundSource>();
 
-    _musicVolume = Clamp01(Preferences::GetFloat(MusicVolumeKey, 1));
-    _sfxVolume = Clamp01(Preferences::GetFloat(SfxVolumeKey, 1));
-    _musicOn = Preferences::GetInt(MusicOnKey, 1) == 1;
-    _sfxOn = Preferences::GetInt(SfxOnKey, 1) == 1;
+    _musicVolume = Clamp01(Preferences::GetFloat(SettingsPanel::KeyMusicVolume, 1));
+    _sfxVolume = Clamp01(Preferences::GetFloat(SettingsPanel::KeySfxVolume, 1));
+    _musicOn = Preferences::GetInt(SettingsPanel::KeyMusicOn, 1) == 1;
+    _sfxOn = Preferences::GetInt(SettingsPanel::KeySfxOn, 1) == 1;
     ApplyVolumes();
 
     Scenes::Loaded().Connect(this, &AudioManager::OnSceneLoaded);

@@ -21,12 +21,6 @@ public:
     using Context = AudioCatalog::Context;
     using Cue = AudioCatalog::Cue;
 
-    // The preferences that the settings screen writes.
-    static constexpr const char* MusicVolumeKey = "settings.music.volume";
-    static constexpr const char* SfxVolumeKey = "settings.sfx.volume";
-    static constexpr const char* MusicOnKey = "settings.music.on";
-    static constexpr const char* SfxOnKey = "settings.sfx.on";
-
     static AudioManager* Instance();
     // Creates the manager on a root of its own when there is none.
     static AudioManager& Ensure();

@@ -26,7 +26,7 @@ CGGalleryPanel::Tile AddTile(Node& grid, const std::string& name) {
 void AddList(Node& root, CGGalleryPanel::View& view) {
     view.listRoot = root.AddChild("List");
     AddBackground(*view.listRoot, "Art/Backgrounds/Title").color = Color::Grey(0.35f);
-    Node& window = AddWindow(AddStage(*view.listRoot), "Window", Placement::At({}, {1840, 920}), "CG鉴赏").node;
+    Node& window = AddWindow(AddStage(*view.listRoot), "Window", Placement::At({}, {1840, 920}), "结局画廊").node;
     view.back = AddCloseButton(window);
     view.count = AddLabel(window, "Count", Placement::BottomStrip(56, 36), {}, {.size = 32, .color = Theme::Muted});
     view.empty = AddLabel(window, "Empty", Placement::Stretch(), {}, {.size = Theme::TitleSize, .color = Theme::Muted});

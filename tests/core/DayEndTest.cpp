@@ -1,0 +1,70 @@
+#include "core/DailyCommissionSystem.h"
+#include "core/SystemManager.h"
+#include "screens/DailySettlementPanel.h"
+#include "screens/DiceCheckPanel.h"
+#include "support/GameTest.h"
+
+using namespace dungeon;
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class DayEndTest : public GameTest {
+protected:
+    DayEndTest() {
+        OverlayResources(FIXTURE_STORIES_DIR "/succession");
+        WriteResource("Config/contracts.json", R"([{"id": 1, "targetMonsterId": 101, "reward": 100}])");
+    }
+
+    static DailyCommissionSystem& Commissions() { return *SystemManager::Instance().DailyCommission(); }
+
+    void ConfirmBattle(int roll) {
+        ASSERT_TRUE(
+            StepUntil([] { return DiceCheckPanel::IsShowing() && !UI().Get<DiceCheckPanel>()->IsRevealing(); }));
+        CurrentRun().pendingDice->roll = roll;
+        Tap("Continue");
+    }
+};
+
+TEST_F(DayEndTest, BattlesAreShownInTurnAndQuittingBetweenThemKeepsBothThrows) {
+    ReachFirstPreparation();
+    Commissions().AddNormal(1, 1, 1);
+    Commissions().AddNormal(1, 2, 1);
+    Tap("StartReception");
+    ConfirmBattle(2);
+    ASSERT_TRUE(CurrentRun().pendingDice);
+    EXPECT_EQ(CurrentRun().pendingDice->key, "settle:1:2:1:battle");
+    CurrentRun().pendingDice->roll = 77;
+
+    QuitAndContinue();
+    EXPECT_EQ(CurrentRun().pendingDice->roll, 77);
+    ConfirmBattle(77);
+    EXPECT_TRUE(UI().IsOpen<DailySettlementPanel>());
+    EXPECT_THAT(Commissions().ResultNotes(), ElementsAre(HasSubstr("重伤返回"), HasSubstr("无伤返回")));
+}
+
+TEST_F(DayEndTest, WithoutAStoryTheNarratorReportsOnEachVisitorBeforeTheSettlement) {
+    RemoveResource("Narrative/story27.json");
+    WriteResource("Config/visitOrders.json", R"([{"id": 1, "visitors": [2, 1]}])");
+    for (const std::string name : {"Ferdia", "Myth"})
+        WriteResource("Narrative/Dialogues/" + name + "_day1.json",
+                      R"({"startNodeId": "a", "nodes": [{"id": "a", "lines": [{"content": "再会。"}]}]})");
+    StartNewGame();
+    Commissions().AddNormal(1, 2, 1);
+    Tap("StartReception");
+
+    std::vector<std::string> reports;
+    TalkUntil(
+        [&] {
+            for (const std::string& text : ShownTexts())
+                if (text.starts_with("访客 ") && text.ends_with("汇报了。") && std::ranges::count(reports, text) == 0)
+                    reports.push_back(text);
+            return UI().IsOpen<DailySettlementPanel>();
+        },
+        60);
+    EXPECT_THAT(reports, ElementsAre("访客 2 回来汇报了。", "访客 1 回来汇报了。"));
+    EXPECT_THAT(Commissions().ResultNotes(), SizeIs(1));
+}
+
+} // namespace
