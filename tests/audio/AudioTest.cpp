@@ -94,10 +94,11 @@ TEST_F(AudioTest, ALoopResumesWhereItWasLeft) {
     Audio().SetContext("danger");
     Wait(1.5f);
     Audio().SetContext("reception");
+    float position = 0;
     for (const SoundSource* source : Audio().GetNode().GetAllInChildren<SoundSource>())
         if (source->Clip() && source->Clip()->File().stem() == "low")
-            return EXPECT_NEAR(source->Position(), 1, 0.1);
-    FAIL() << "The music did not come back.";
+            position = source->Position();
+    EXPECT_NEAR(position, 1, 0.1);
 }
 
 TEST_F(AudioTest, VolumesAndSwitchesActOnTheirOwnHalfOfTheMixAndAreReadAtStart) {

@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(
             StepUntil([] { return DiceCheckPanel::IsShowing() && !UI().Get<DiceCheckPanel>()->IsRevealing(); }));
         CurrentRun().pendingDice->roll = roll;
-        Tap("Continue");
+        Tap("ContinueButton");
     }
 };
 

@@ -31,7 +31,7 @@ protected:
         Tap("StartReception");
         ASSERT_TRUE(StepUntil([] { return UI().IsOpen<DailySettlementPanel>(); }));
         Settle();
-        Tap("CloseSettlement");
+        Tap("CompleteSettlement");
         ASSERT_TRUE(StepUntil(&EndingPresentationPanel::IsShowing));
         Wait(0.5f);
     }
@@ -42,7 +42,7 @@ protected:
         Tap("ConfirmSuccessor");
         ASSERT_TRUE(
             StepUntil([] { return DiceCheckPanel::IsShowing() && !UI().Get<DiceCheckPanel>()->IsRevealing(); }));
-        Tap("Continue");
+        Tap("ContinueButton");
         TalkUntil([] { return Narrative().IsTerminal(); }, 30);
     }
 

@@ -5,3 +5,16 @@ knot START
 
 knot DAY01_END
     goto END_SELECTION
+
+// Never reached, but the shared mechanics need some visit to return to.
+visit MY02
+    actor MY
+    day 2
+    order 1
+    commission 烛泪
+    description 带回一勺烛泪。
+    monster 101
+    reward 100
+
+part enter
+    Myth：有人吗？
