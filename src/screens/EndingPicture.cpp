@@ -24,7 +24,7 @@ constexpr float DisplaySeconds = 3;
 
 Routine EndingPresentationPanel::PlayPicture() {
     _transitioning = true;
-    _view.continueHint->text.clear();
+    SetHint({});
     Widgets::ShowSprite(*_view.cgImage, nullptr);
 
     // A continued run has left the story's last scene already, and starts from black.
@@ -50,7 +50,7 @@ Routine EndingPresentationPanel::PlayPicture() {
     if (picture)
         CGGalleryProgress::RecordShown(address);
     co_await RealSeconds(DisplaySeconds);
-    _view.continueHint->text = "点击继续";
+    SetHint("点击继续");
     _cgReady = true;
     _transitioning = false;
 }
@@ -58,7 +58,7 @@ Routine EndingPresentationPanel::PlayPicture() {
 Routine EndingPresentationPanel::FinishPicture() {
     _cgReady = false;
     _transitioning = true;
-    _view.continueHint->text.clear();
+    SetHint({});
     Campaign().SetEndingPresentationPhase("finish");
     co_await Fade(0, 1, FadeOutSeconds);
     co_await RealSeconds(BlackSeconds);
@@ -83,6 +83,12 @@ Routine EndingPresentationPanel::Fade(float from, float to, float seconds) {
 void EndingPresentationPanel::SetBlack(float alpha) {
     _view.black->color = Color::Black().WithAlpha(alpha);
     _view.black->catchesPointer = alpha > 0;
+}
+
+// The hint lies on a plate of its own, since a picture may be as light as the text.
+void EndingPresentationPanel::SetHint(const std::string& text) {
+    _view.continueHint->text = text;
+    _view.continueHint->GetNode().Parent()->SetActive(!text.empty());
 }
 
 void EndingPresentationPanel::ShowCompletion() {

@@ -38,7 +38,7 @@ constexpr EndingPresentationPanel::ConfirmationLayout CompactLayout{.frameSize =
 EndingPresentationPanel::Candidate AddCandidate(Node& selection, int index) {
     const float x = static_cast<float>(index - AdventurerCount / 2) * CardPitch;
     Node& card =
-        AddSurface(selection, "Candidate" + std::to_string(index + 1), Placement::At({x, 0}, CardSize), Surface::Plate)
+        AddSurface(selection, "Candidate" + std::to_string(index + 1), Placement::At({x, 0}, CardSize), Surface::Inset)
             .GetNode();
     Button& button = MakeClickable(card);
     Image& portrait = AddPicture(card, "Portrait", Placement::TopStrip(490, 14, 12));
@@ -117,8 +117,9 @@ void AddEndingPicture(Node& root, View& view) {
     view.cgRoot = picture;
     picture.Add<Image>(Color::Black());
     view.cgImage = AddPicture(picture, "EndingPicture", Placement::Stretch());
-    view.continueHint =
-        AddLabel(picture, "ContinueHint", Placement::BottomStrip(56, 32), {}, {.size = 32, .bold = true});
+    Node& plate =
+        AddSurface(picture, "Hint", Placement::Anchored(Anchor::Bottom, {0, 32}, {280, 72}), Surface::Inset).GetNode();
+    view.continueHint = AddLabel(plate, "ContinueHint", Placement::Stretch(), {}, {.size = 32});
 }
 
 void AddCompletion(Node& root, View& view) {

@@ -5,7 +5,6 @@
 #include "board/PreparationPanel.h"
 #include "board/ShopPanel.h"
 #include "core/SystemManager.h"
-#include "engine/scene/Scenes.h"
 #include "engine/widgets/Focus.h"
 #include "narrative/NarrativeSystem.h"
 #include "screens/AbyssalAltarPanel.h"
@@ -25,11 +24,6 @@ using namespace engine;
 namespace dungeon {
 
 namespace {
-
-template <class... Screens>
-bool IsOneOf(const PanelBase* panel) {
-    return (dynamic_cast<const Screens*>(panel) || ...);
-}
 
 void OpenSettings() {
     if (UIManager* panels = UIManager::Instance())
@@ -155,12 +149,10 @@ void EndingPresentationPanel::Render() {
 }
 
 void EndingPresentationPanel::HideBusinessVisuals() {
-    for (const PanelBase* panel : Scenes::FindAll<PanelBase>())
-        if (IsOneOf<HUDPanel, PreparationPanel, ShopPanel, BackpackPanel, AbyssalAltarPanel, DecomposePanel,
-                    DailySettlementPanel, CommissionPanel>(panel))
-            _hiddenBusiness.Hide(panel->GetNode());
+    _hiddenBusiness.HideScreens<HUDPanel, PreparationPanel, ShopPanel, BackpackPanel, AbyssalAltarPanel, DecomposePanel,
+                                DailySettlementPanel, CommissionPanel>();
     if (const BackpackBoard* board = BackpackBoard::Instance())
-        _hiddenBusiness.Hide(board->GetNode());
+        _hiddenBusiness.Hide(*board->GetNode().Parent()); // with its frame
 }
 
 void EndingPresentationPanel::LoadInto(Image& image, const std::string& address) {

@@ -101,6 +101,7 @@ private:
     engine::Routine FinishPicture();
     engine::Routine Fade(float from, float to, float seconds);
     void SetBlack(float alpha);
+    void SetHint(const std::string& text);
     void ShowCompletion();
 
     View _view;

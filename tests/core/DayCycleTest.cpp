@@ -5,6 +5,7 @@
 #include "core/Ids.h"
 #include "core/VisitSystem.h"
 #include "engine/storage/Record.h"
+#include "ui/ToastManager.h"
 
 using namespace dungeon;
 using namespace engine;
@@ -76,6 +77,7 @@ TEST_F(DayCycleTest, ASevereInjuryHealsAfterTwoVisitsOrOneRefusal) {
 }
 
 TEST_F(DayCycleTest, NeitherCashNorPointsCanBeOverspentOrSpentBackwards) {
+    Scenes::CreateRoot("Toasts").Add<ToastManager>();
     CurrentRun().cash = 10;
     for (const auto& [amount, allowed] : {std::pair(11, false), {-5, false}, {0, true}, {4, true}}) {
         EXPECT_EQ(Runs().TrySpendCash(amount), allowed) << amount;
@@ -87,6 +89,17 @@ TEST_F(DayCycleTest, NeitherCashNorPointsCanBeOverspentOrSpentBackwards) {
 
     Runs().AddCash(INT_MAX);
     EXPECT_EQ(CurrentRun().cash, INT_MAX);
+}
+
+TEST_F(DayCycleTest, AVisitorsAttributeStopsAtItsBoundAndOnlyARealChangeIsTold) {
+    Scenes::CreateRoot("Toasts").Add<ToastManager>();
+    Visits().SelectNarrativeVisitor(1);
+    Adventurer(1).currentSevenStats[SevenDimension::Piety] = 100;
+    CurrentRun().AddAdventurerStat(SevenDimension::Piety, 5);
+    CurrentRun().ReduceAdventurerStat(SevenDimension::Piety, 500);
+    Step(2);
+    EXPECT_THAT(ShownTexts(), ElementsAre("Myth的虔诚下降了。"));
+    EXPECT_EQ(CurrentRun().GetAdventurerRuntime(SevenDimension::Piety), 0);
 }
 
 TEST_F(DayCycleTest, StartingTheSystemsAgainDoesNotDoubleTheDay) {

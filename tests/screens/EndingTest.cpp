@@ -54,6 +54,7 @@ protected:
 };
 
 TEST_F(EndingTest, EachTendencyHasItsConfirmationAndTheDeadCannotBeChosen) {
+    Launch({1440, 1080});
     ReachSelection();
     EXPECT_THAT(ShownTexts(), IsSupersetOf({"容易接受", "已死亡", "不感兴趣", "非常厌恶"}));
     Screenshot("ending-selection");
@@ -113,6 +114,7 @@ TEST_F(EndingTest, AFailedPersuasionEndsSwallowedWithoutAPicture) {
 }
 
 TEST_F(EndingTest, ASuccessionLeadsThroughPictureAndCreditsToATitleWhoseGalleryHoldsIt) {
+    Launch({2400, 1080});
     ReachSelection();
     Persuade(1);
     ASSERT_TRUE(StepUntil([] { return Narrative().EndingPresentationPhase() == "display"; }));

@@ -82,6 +82,7 @@ TEST_F(GalleryTest, AnEmptyGallerySaysSoAndWritesNothing) {
 }
 
 TEST_F(GalleryTest, TheViewerWrapsAroundAndEachBackKeyGoesOneStep) {
+    Launch({1440, 1080});
     Unlock({"UN", "MY", "DW", "SA", "AU"});
     Tap("Gallery");
     Screenshot("gallery-list");
