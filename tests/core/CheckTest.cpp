@@ -49,7 +49,7 @@ TEST_F(CheckTest, ACheckOfTheTwentySidedDieIsConvertedOnce) {
     EXPECT_EQ(std::tuple(old.target, old.modifier, old.roll, old.rawRoll), std::tuple(51, 10, 98, 3));
 }
 
-TEST(PlayerBuildTest, TalkingTrainsOncePerEventAndReceptionAndAtMostEightPoints) {
+TEST(PlayerBuildStateTest, TalkingTrainsOncePerEventAndReceptionAndAtMostEightPoints) {
     PlayerBuildState player;
     ASSERT_TRUE(player.Create(1, -1));
     EXPECT_FALSE(player.Create(0, 0));
@@ -64,7 +64,7 @@ TEST(PlayerBuildTest, TalkingTrainsOncePerEventAndReceptionAndAtMostEightPoints)
     EXPECT_EQ(std::tuple(player.perception, player.knowledge, player.willpower), std::tuple(35, 63, 35));
 }
 
-TEST(PlayerBuildTest, AFailureUnderTheThirdThoughtOpensASwitchUntilTheNextTalkCheck) {
+TEST(PlayerBuildStateTest, AFailureUnderTheThirdThoughtOpensASwitchUntilTheNextTalkCheck) {
     PlayerBuildState player;
     player.pendingThoughtCheck = {"first", "information", "knowledge", "MY01", 1, 4, 2};
     PlayerBuildState::ThoughtCheckSnapshot check = *player.pendingThoughtCheck;
