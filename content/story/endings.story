@@ -1,4 +1,12 @@
 // The installments, and every way the story can end. The seven successions are in cast/.
+// The nights on which somebody can be swallowed, and the sizes of a gap among seven.
+function in_words(n)
+    if n > 7
+        return n == 12 ? "十二" : (n == 19 ? "十九" : "二十七")
+    if n > 3
+        return n == 4 ? "四" : (n == 5 ? "五" : (n == 6 ? "六" : "七"))
+    return n == 1 ? "一" : (n == 2 ? "两" : "三")
+
 sub COLLECT(phase)
     粗重的声音：【本局配置金额】。
     do fee phase={phase}
@@ -12,7 +20,7 @@ knot END_FEE_FAILED
     if day == 27
         轻柔的声音：又是第五期。你们怎么都是第五期。
     else
-        轻柔的声音：才{day}天。我还准备了好多话没说呢。
+        轻柔的声音：才{in_words(day)}天。我还准备了好多话没说呢。
     choice 能不能宽限一天？
         轻柔的声音：我很愿意，我就是靠宽限长大的。可是它不会数到明天。
     choice 把柜台擦干净。
@@ -25,8 +33,8 @@ knot END_FEE_FAILED
 
 sub SWALLOWING
     [hide] 确实不疼。先走的是名字，像一颗早就松了的牙。
-    然后是脸。你抬手去摸，手套里已经很宽敞了。
-    最后是这{day}天。镇上的人一觉醒来，发现面包长了毛，都怪天气。
+    然后是脸。你抬手去摸，袖子里已经很宽敞了。
+    最后是这{in_words(day)}天。镇上的人一觉醒来，发现面包长了毛，都怪天气。
 
 knot END_EVE
     契约从柜台上自己卷起来，五个红戳一个挨一个。地底传来很长的一声水响，像河翻了个身。
@@ -52,7 +60,7 @@ knot END_EVE
         if UN not in dead
             那件大衣站在最后面，站在柜台外面的那一边。
         if count(dead) > 0
-            他们之间留着{count(dead)}个人的空当，没有谁去站。
+            他们之间留着{in_words(count(dead))}处空当，没有谁去站。
         轻柔的声音：最后一件事。你可以问一个人，只问一次。也可以谁都不问，留下来。
     // Keeps the last line out of the selection's frame, which the ending screen takes over.
     do ap
@@ -119,7 +127,7 @@ knot END_STAY
     do ending kind=stay
     [hide] 你把笔插回墨水瓶。
     你：不问了。明天照常开门。
-    轻柔的声音：想清楚啦？你是按欠债人签的字，债没了，你也还是抵押品，一辈子过不了门槛。
+    轻柔的声音：想清楚啦？你是按欠债人签的字。只要柜台还归你，债没了也过不了门槛。
     你：欠水镇有什么好看的吗？
     粗重的声音：没有。
     if count(dead) == 7

@@ -10,7 +10,7 @@ sub WOUNDED_AU
     [hurt] Audrey吊着一条胳膊，镜片裂了一边。她算过了，再受一次重伤，生还率是零，不带小数。
 
 sub CAUGHT_AU
-    if seen(CAUGHT_AU) == 1
+    if seen(CAUGHT_AU) == 1 and AU not in avenged
         [serious] Audrey：上次的路线与实物不符。我想把它归为口误，试了三种算法，都归不进去。
     else
         [serious] Audrey：又一次不实陈述。恭喜，经营方，你的样本量够了。
@@ -18,11 +18,14 @@ sub CAUGHT_AU
 sub RETURN_AU(severe)
     if severe
         [hurt] Audrey用账册的锁链勒着自己的腿，一寸一寸挪进来。辫子散了。
-        Audrey：我把你说谎的概率设成了零。没有依据。我就是想设成零。
+        if AU in avenged or seen(CAUGHT_AU) > 0
+            Audrey：你有前科。我把它当作异常值剔除了。没有依据，我就是想剔除。
+        else
+            Audrey：我把你说谎的概率设成了零。没有依据。我就是想设成零。
     else
         [hurt] Audrey站在门口，把一张沾着血的表格按在门板上填。
         Audrey：事故原因一栏，有“天灾”“自误”和“第三方”。第三方的名字怎么写？
-    她撕下回执，放在门槛上，用一块石头压好。
+    [hurt] 她撕下回执，放在门槛上，用一块石头压好。
 
 sub RETURN_AGAIN_AU
     [hurt] Audrey从包里取出一张事故表。除了日期，别的栏都是事先填好的。
@@ -37,16 +40,26 @@ sub REVENGE_AU(heavy)
         Audrey带来四十七张封条，已经贴到了第三张。
         Audrey：医药费、误工费、眼镜折旧。另有一项“本以为你不会”，我还没想好怎么计价。
 
-sub PARDON_AU
-    Audrey：本案和解。和解不等于销档。
-    她到门外把辫子重新编了一遍，踩着整点再次进来。
+sub PARDON_AU(again)
+    if again
+        Audrey：再次和解。你的费率上浮了。
+        她到门外站到下一个整点，一秒也没有提前。
+    else
+        Audrey：本案和解。和解不等于销档。
+        她到门外把辫子重新编了一遍，踩着整点再次进来。
 
 sub LAST_WORDS_AU
     Audrey：百分之零点……原来是会发生的。
 
 sub MOURN_AU
-    保险行会派人来取Audrey的账册，发现锁链的钥匙被她咽了。
-    里面那份九年未结的卷宗，于是谁也结不了。来人说，她做事一向留后手。
+    if AU in murdered
+        地板把Audrey的账册吐了出来，锁得好好的。里面有一笔没结的账，它咽不下去。
+        保险行会派人来取，问她是几点走的。你说，没留意。
+    else
+        保险行会派人来取Audrey的账册，发现锁链的钥匙被她咽了。
+    那份九年未结的卷宗，于是谁也结不了。来人说，她做事一向留后手。
+    if MY not in dead and myth_knows_patron
+        门外的台阶上多了一封感谢信，改过很多遍。收信人一栏，“基金会”被划掉了。
 
 knot LENS_AU
     do item kind=lens

@@ -9,10 +9,10 @@ sub WAITING_DA
         新来的小鸟还站不惯鹿角。Da把头端得很平。
 
 sub WOUNDED_DA
-    [hurt] Da断了一截角，走路时锅在背上直晃。他再挨不起一下重的了。
+    [hurt] Da断了一截角，站着的时候得扶着墙。再受一次重伤，他就回不来了。
 
 sub CAUGHT_DA
-    if seen(CAUGHT_DA) == 1
+    if seen(CAUGHT_DA) == 1 and DA not in avenged
         [serious] Da：上次，路不对。Da闻出来了。Da还是去了。
         Da：想着，万一你没骗。
     else
@@ -26,9 +26,9 @@ sub RETURN_DA(severe)
         [hurt] Da跪倒在门口，两只手紧紧合着。他慢慢张开，小鸟在里面，抖得厉害。
         Da：打Da，可以。差一点，打到它。
     else
-        [hurt] Da站在雨里，锅瘪了一块，汤顺着后背往下淌。
-        Da：洒了。六个人的饭。
-    他看了你很久，头一回没有问你吃了没有。
+        [hurt] Da站在雨里，毛皮撕开一道口子，怀里的饼碎成了渣，正往下掉。
+        Da：碎了。六个人的饭。
+    [hurt] 他看了你很久，没有问你吃了没有。
 
 sub RETURN_AGAIN_DA
     [hurt] Da坐在门外的台阶上，背对着你，往伤口上撒盐。他只有盐。
@@ -40,13 +40,17 @@ sub REVENGE_DA(heavy)
         地牢里所有的魔物同时不叫了。
         Da：Da是猎人。你忘了。Da也快忘了。
     else
-        Da把铁锅倒扣在柜台上，坐了上去。柜台发出一声哀鸣。
+        Da把剔骨刀插在柜台上，自己坐到了刀旁边。柜台发出一声哀鸣。
         Da：坏蘑菇，长得像好蘑菇。Da见了，要拔掉。
         Da：你是哪种？
 
-sub PARDON_DA
-    Da：嗯。生气，很饿。不生了。
-    他把碰坏的东西一样样扶起来，出去，又低着头重新进来。
+sub PARDON_DA(again)
+    if again
+        Da：Da不生气了。Da只是，记着。
+        他出去蹲了一会儿，等脸色变回来，才重新进门。
+    else
+        Da：嗯。生气，很饿。不生了。
+        他把碰坏的东西一样样扶起来，出去，又低着头重新进来。
 
 sub LAST_WORDS_DA
     if day > 23
@@ -59,8 +63,12 @@ sub MOURN_DA
     饭点过了，桥洞底下、墓园门口、镇子各处，还有人端着空碗在等。
     if day > 23
         墙角的灶还是温的。地牢把那点温度留了很多天。
+    elif day == 23
+        那只老鸟不知怎么挪回了大厅。它找不到鹿角，就卧在了旧账簿上。
     else
         一只很小的褐色的鸟飞进大厅，绕了三圈，找不到鹿角，最后落在那本旧账簿上。
+    粗重的声音：{DA in murdered ? "……不该是这么回来的。" : "……还没长大。"}
+    这一句，利息没有接。
 
 knot LENS_DA
     do item kind=lens

@@ -10,7 +10,7 @@ sub WOUNDED_DW
     [hurt] 高先生今天是歪的，三层各缠着各的绷带。再塌一次，就摞不起来了。
 
 sub CAUGHT_DW
-    if seen(CAUGHT_DW) == 1
+    if seen(CAUGHT_DW) == 1 and DW not in avenged
         [serious] Clot：上回那条路呀，我们不是怪你，谁还没个嘴滑的时候……
         Lach：白走一千二百尺。
         Atros：记下了。
@@ -25,7 +25,7 @@ sub RETURN_DW(severe)
     else
         [hurt] 高先生回来了，顺序是乱的，最上面是一双脚。
         Lach：你说前面是平路。我们从十四级台阶上分三批到达。
-    临走，一把剪刀从大衣里伸出来，在你的门框上刻了一道。
+    [hurt] 临走，一把剪刀从大衣里伸出来，在你的门框上刻了一道。
 
 sub RETURN_AGAIN_DW
     [hurt] 门框上又响起剪刀刻木头的声音。
@@ -39,20 +39,34 @@ sub REVENGE_DW(heavy)
         Atros：我不剪。
     else
         你一低头，发现两只手腕已经被拴在柜台上，打的是个很漂亮的结。
-        Clot：我们家的人从来不跟自家人发火，所以攒下了不少。
+        if day < 22
+            Clot：我们家的人从来不跟自家人发火，所以攒下了不少。
+        else
+            Clot：我们这几天吵顺了嘴，正愁没有外人可以练。
         Atros：都给你。
 
-sub PARDON_DW
-    咔嚓一声，绳子断了。
-    Lach：绳子钱另算。我们出去重新摞一下，你就当没见过。
+sub PARDON_DW(again)
+    if again
+        绳子是解开的，没有剪。他们把它盘好，带走了。
+        Lach：留着，看样子还用得上。我们出去重新摞一下。
+    else
+        咔嚓一声，绳子断了。
+        Lach：绳子钱另算。我们出去重新摞一下，你就当没见过。
 
 sub LAST_WORDS_DW
     Clot：哎，脚底下怎么……
     没有人报出深度，也没有人把这句话说完。
 
 sub MOURN_DW
-    三顶头盔被送到了柜台上，一顶套着一顶。
-    据说到最后，三个人都在把另外两个往上托，所以谁也没上来。
+    if DW in murdered
+        打烊时，你在柜台前扫出三顶头盔。它们一顶套着一顶，你怎么也分不开。
+    else
+        三顶头盔被送到了柜台上，一顶套着一顶。
+        据说到最后，三个人都在把另外两个往上托，所以谁也没上来。
+    if AU not in dead
+        Audrey来办手续。保单上只有一位高先生，她看了很久，填了三份。
+    elif SA not in dead
+        Sarah挖了一个很长的坑，想了想，又改成并排的三个。
 
 knot LENS_DW
     do item kind=lens

@@ -10,7 +10,7 @@ sub WOUNDED_FE
     [hurt] Ferdia的肩甲底下在往外渗血。他说不碍事。再来一次这样的不碍事，他就回不来了。
 
 sub CAUGHT_FE
-    if seen(CAUGHT_FE) == 1
+    if seen(CAUGHT_FE) == 1 and FE not in avenged
         [serious] Ferdia：上回的路不对，掌柜的。我这条命不值什么，可后头兴许还有别人照着走。
     else
         [serious] Ferdia：又是岔的。我当兵那会儿，斥候错两回，就改去喂马了。
@@ -18,11 +18,14 @@ sub CAUGHT_FE
 sub RETURN_FE(severe)
     if severe
         [hurt] Ferdia顺着门框坐到地上。盾只剩半面，那杆矛护在怀里，一道划痕也没有。
-        Ferdia：差一点就成了。可我不想死在一句瞎话上，掌柜的。这个我挑。
+        if day < 21
+            Ferdia：差一点就成了。可我不想死在一句瞎话上，掌柜的。这个我挑。
+        else
+            Ferdia：搁在上个月，我得谢谢你。可我刚想多活两天，掌柜的。
     else
         [hurt] Ferdia在门口把一颗牙吐在手心里，看了看，揣进兜里。
         Ferdia：盾是朝着你说的那边举的。东西从另一边来。
-    Ferdia：今儿晚了。改天说。
+    [hurt] Ferdia：今儿晚了。改天说。
 
 sub RETURN_AGAIN_FE
     [hurt] Ferdia站在上回站过的地方，血滴在上回的印子上。
@@ -37,16 +40,30 @@ sub REVENGE_FE(heavy)
         Ferdia把盾平放在柜台上，凹下去的那面朝着你。
         Ferdia：队里的规矩，谎报敌情的，得把这个坑拿脑袋敲平。你看是你来，还是另想个法子。
 
-sub PARDON_FE
-    Ferdia：行了。饶别人这件事，我还算拿手。
-    他出去在雨里站了一会儿，再进来时，就当是今天头一回。
+sub PARDON_FE(again)
+    if again
+        Ferdia：行了。我饶人是拿手，可也不是批发的。
+        他出去淋了一阵雨，比上回久。
+    else
+        Ferdia：行了。饶别人这件事，我还算拿手。
+        他出去在雨里站了一会儿，再进来时，就当是今天头一回。
 
 sub LAST_WORDS_FE
-    Ferdia：哦，是这儿啊。劳驾，矛别沾着地。
+    if day > 21
+        Ferdia：等等，我还没……
+    else
+        Ferdia：哦，是这儿啊。劳驾，矛别沾着地。
 
 sub MOURN_FE
     那杆矛靠在门外，立得端端正正，缎带是干的。
-    镇上都说Ferdia死得其所。他等这句话等了九年，你听着却只觉得门口的风大了。
+    if FE in murdered
+        镇上都说，Ferdia一定是替谁挡了什么。他们来问你，你说是。
+    elif day >= 21
+        镇上都说Ferdia死得其所。只有你知道，他刚刚开始不想死。
+    else
+        镇上都说Ferdia死得其所。他等这句话等了九年，你听着却只觉得门口的风大了。
+    if SA not in dead
+        Sarah来借门板。她说量了他九年，每年都盼着是白量。
 
 knot LENS_FE
     do item kind=lens

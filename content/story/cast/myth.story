@@ -10,7 +10,7 @@ sub WOUNDED_MY
     [hurt] Myth把一只图筒当拐杖拄着，每一步都比平时短三寸。她再受不起一次重伤了。
 
 sub CAUGHT_MY
-    if seen(CAUGHT_MY) == 1
+    if seen(CAUGHT_MY) == 1 and MY not in avenged
         [serious] Myth：上回那条路，尽头的东西不对。我把自己的步子验算了十一遍，才敢想到是你。
     else
         [serious] Myth：我新添了一种图例，虚线，表示“柜台说的”。先告诉你一声。
@@ -22,7 +22,7 @@ sub RETURN_MY(severe)
     else
         [hurt] Myth站在门外，兜帽撕开了，一只手捂着胳膊。
         Myth：我照你说的画的，用的是墨水。墨水擦不掉的。
-    她把那张图从门缝底下塞进来。你指的那条路上打了一个很小的叉。
+    [hurt] 她把那张图从门缝底下塞进来。你指的那条路上打了一个很小的叉。
 
 sub RETURN_AGAIN_MY
     [hurt] Myth没有进来。她借着门口的灯，自己给自己缠绷带，已经缠得很熟练了。
@@ -37,16 +37,26 @@ sub REVENGE_MY(heavy)
         Myth抱来一摞传单，标题是《本店勘误表》，墨还没干。
         Myth：印了两百份，镇上一共一百九十户。给我一个不去贴的理由。
 
-sub PARDON_MY
-    Myth：……这一条，我改成“存疑”。没有删，只是存疑。
-    她退出门去，数了十下，重新敲门。
+sub PARDON_MY(again)
+    if again
+        Myth：页边写不下了。再有下回，我得给你另起一页。
+        她出去了。这回在门外数到三十，才重新进来。
+    else
+        Myth：……这一条，我改成“存疑”。没有删，只是存疑。
+        她退出门去，数了十下，重新敲门。
 
 sub LAST_WORDS_MY
     Myth：咦，这里的地板，图上没有……
 
 sub MOURN_MY
-    夜里，一只图筒从里门滚出来，停在小板凳脚边。
-    图画到一半。最后一笔很长，一直滑出了纸边。
+    if MY in murdered
+        夜里，地板把一只图筒吐了出来。它不吃图，它只照着长。
+        图上最后画的是这间大厅。柜台后面有个小人，标着“可以问路”。
+    else
+        夜里，一只图筒从里门滚出来，停在小板凳脚边。
+        图画到一半。最后一笔很长，一直滑出了纸边。
+    if AU not in dead
+        Audrey来了，没有进门。她手里捏着一只写好的信封，在雨里站到字迹化开。
     if UN not in dead
         那件空大衣在板凳旁边站到天亮，一把锁也没有去试。
 

@@ -10,7 +10,7 @@ sub WOUNDED_UN
     [hurt] 大衣破了个大洞，透过去能看见后面的墙。两点光暗得很，再撕一次就要散了。
 
 sub CAUGHT_UN
-    if seen(CAUGHT_UN) == 1
+    if seen(CAUGHT_UN) == 1 and UN not in avenged
         [serious] Nobody：上次那条路，您指的时候，眼睛先看了钱箱。没有人注意到了。
     else
         [serious] Nobody：又指岔了。请放心，没有人失望。
@@ -22,7 +22,7 @@ sub RETURN_UN(severe)
     else
         [hurt] Nobody抱着自己的左袖子，袖子已经不连在肩上了。
         Nobody：请问有针线吗？不要紧的，没有人疼。没有人很疼。
-    钥匙声一路响下去，比平时慢得多。
+    [hurt] 钥匙声一路响下去，比平时慢得多。
 
 sub RETURN_AGAIN_UN
     [hurt] 大衣上的补丁又裂开了，线头拖在地上，一路从里门拖到柜台。
@@ -37,9 +37,13 @@ sub REVENGE_UN(heavy)
         咔哒。钱箱锁上了。咔哒，抽屉。咔哒，你的嘴也有点张不开。
         Nobody：本店因指路不实，暂停营业。给您添麻烦了。这是故意的。
 
-sub PARDON_UN
-    Nobody：好的。没有人原谅您了。
-    你琢磨了一下，认为这是好消息。大衣退回里门，从头再来。
+sub PARDON_UN(again)
+    if again
+        Nobody：没有人又原谅您了。没有人快要数不清了。
+        大衣退回里门。这一回，门关得有点响。
+    else
+        Nobody：好的。没有人原谅您了。
+        你琢磨了一下，认为这是好消息。大衣退回里门，从头再来。
 
 sub LAST_WORDS_UN
     if day > 20
@@ -48,7 +52,13 @@ sub LAST_WORDS_UN
         Nobody：啊，想起来了，凳子是给……
 
 sub MOURN_UN
-    里门边上堆着一件大衣，帽子扣在上面。你提起来抖了抖，这回是真的没有人了。
+    if UN in murdered
+        地板没有收那件大衣，它已经吃过一回了。你提起来抖了抖，这回是真的没有人了。
+    else
+        里门边上堆着一件大衣，帽子扣在上面。你提起来抖了抖，这回是真的没有人了。
+    你把它叠好，放进柜台底下的失物箱。
+    if DA not in dead
+        Da在门外蹲了一宿。天亮时，台阶上放着一碗汤，一口也没有动。
     那一夜，地牢里没有钥匙响。你才知道自己一直是听着它睡着的。
 
 knot LENS_UN
@@ -61,7 +71,7 @@ knot LENS_UN
     else
         往事记录：Nobody
         这座地牢的上一任经营者，被吞了九年，没消化完。名字没了，脸没了，剩下一套待客的礼数，和一句“千万要把门看好”。
-        要看好门，是怕某个孩子跑进来。孩子被吃掉了，只剩下看门。于是每夜二十七把钥匙，四百道锁，一遍又一遍。
+        要看好门，是怕某个孩子跑进来。孩子是谁，被地牢吃掉了，只剩下看门。于是每夜二十七把钥匙，四百道锁，一遍又一遍。
         只要停下来，就会觉得心口有个地方漏风。那个地方原来是放人的。
         do background level=full
         goto LENS_UN_DONE

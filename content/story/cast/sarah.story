@@ -10,7 +10,7 @@ sub WOUNDED_SA
     [hurt] Sarah的头纱红了半边。她说已经给自己挑好了地方，再挨一下重的就用得上。
 
 sub CAUGHT_SA
-    if seen(CAUGHT_SA) == 1
+    if seen(CAUGHT_SA) == 1 and SA not in avenged
         [serious] Sarah：小活人，上回指的什么路？我把你那块地从向阳坡挪到茅房后头了。
     else
         [serious] Sarah：又骗我。你跟我前东家越来越像了，祂至少还懂得不出声。
@@ -18,11 +18,14 @@ sub CAUGHT_SA
 sub RETURN_SA(severe)
     if severe
         [hurt] Sarah挂在自己的铁锹上，像一件晾坏了的衣服。
-        Sarah：我躺在底下，差一点就祷告了。差一点。为这个我也饶不了你。
+        if steps_sa < 4
+            Sarah：我躺在底下，差一点就祷告了。差一点。为这个我也饶不了你。
+        else
+            Sarah：我躺在底下祷告来着。念的什么你别问，里头有你。
     else
         [hurt] Sarah一瘸一拐地进来，借你的蜡烛照了照自己的伤。
         Sarah：死不了，我是内行。可我上一回听见什么就信什么，也是这么个下场。
-    她掏出皮尺，隔着柜台把你重新量了一遍。这回没有开玩笑。
+    [hurt] 她掏出皮尺，隔着柜台把你重新量了一遍。这回没有开玩笑。
 
 sub RETURN_AGAIN_SA
     [hurt] Sarah把一块墓碑卸在你门口，扶着它喘了半天。
@@ -37,15 +40,23 @@ sub REVENGE_SA(heavy)
         一锹坟土扣在柜台上，里面有条蚯蚓，也很生气。
         Sarah：这是从你那块地里挖的头一锹。往后我每天挖一锹，除非你让我改主意。
 
-sub PARDON_SA
-    Sarah：赦免你了。我没这个资格，不过有资格的那位也不来。
-    她把带来的东西收拾出去，在门垫上蹭干净了鞋。
+sub PARDON_SA(again)
+    if again
+        Sarah：经上说要饶七十个七次。我离职了，你别指望这个数。
+        她把东西拖出去，就搁在门边，没有拿远。
+    else
+        Sarah：赦免你了。我没这个资格，不过有资格的那位也不来。
+        她把带来的东西收拾出去，在门垫上蹭干净了鞋。
 
 sub LAST_WORDS_SA
     Sarah：这坑挖得……边都不齐。
 
 sub MOURN_SA
     镇上没有第二个掘墓人。大家去了墓园才发现，她早给自己挖好了，就在那座空坟旁边。
+    if SA in murdered
+        没有东西可以放进去。空的她也埋，她说过的。
+    if FE not in dead
+        土是Ferdia填的，用的是盾。他说这不对，排队也该是他在前头。
     那截蜡烛不知怎么到了你的柜台上。你没有吹，它也没有灭。
 
 knot LENS_SA

@@ -19,7 +19,7 @@ part enter
     choice 我也是昨天才掉进来的。
         remember told_myth_well
         Myth：掉进来的！那就还是井。太好了。
-    她把半张纸面具推到额头上，松了口气似的打量大厅。
+    她把半张纸面具推到额头上，这才敢打量大厅。
     Myth：我从来没进来过，这儿关了九年了。比我记得的小。
     Myth：……勘误：比我想的小。
     轻柔的声音：头一位客人。聊天费精神，一天只有五点；办完委托，人家可就走啦。
@@ -57,7 +57,7 @@ part turn
     choice 你的鞋是干的。写十一步。
         check influence perception [bonus rapport]
             她盯着自己的鞋看了很久，在井的旁边写了个小得像跳蚤的“11”。
-            Myth：手在抖。原来写字这么费力气。
+            [neutral] Myth：手在抖。原来写字这么费力气。
             call PERSUADED
         else
             Myth：也许是一种比较干的水。

@@ -15,7 +15,8 @@ part enter
     Sarah：Sarah，管墓园的。听说今晚收头一期？我先来量量，免得到时候手忙脚乱。
     你：据说被吞的人不留尸首。
     Sarah：空的我也埋，小活人。我入行埋的头一口就是空的。
-    Sarah：九年前发大水，有个测路人下到你这地牢底下开了闸，把河放了进去。镇子保住了，人没上来。
+    Sarah：九年前发大水。有个测路人，就是替大伙儿探地牢、画地图的，下到你这底下开了闸。
+    Sarah：整条河灌了进去。镇子保住了，人没上来。
     choice 那给我留块向阳的。
         remember sunny_plot
         Sarah：有眼光。东坡，挨着一位生前很安静的会计。
@@ -57,7 +58,7 @@ part turn
         call RELAPSE
     choice 今晚我要交账，替我画一个吧。
         check influence willpower [bonus rapport]
-            Sarah：……这算代客办理，不算我的。
+            [neutral] Sarah：……这算代客办理，不算我的。
             她画得飞快，像赶苍蝇。画完以后，肩膀却低下来一寸。
             call PERSUADED
         else
@@ -97,7 +98,7 @@ part enter
     你：你是谁？
     Nobody：没有人。登记的话，写Nobody就可以。
     Nobody：没有人住在下面，每夜把四百道锁查一遍。没有人听说来了新掌柜，想上来看看。
-    你花了一点时间，才明白这几句话都是肯定句。
+    你琢磨了一会儿才明白，“没有人”是它的自称。这几句话，句句都是肯定句。
     一只空手套扶起墨水瓶，从柜台底下你不知道的地方抽出一块抹布。
 
 part topics
@@ -137,8 +138,8 @@ part turn
         call SHRINK
     choice 锁跑不了。那个高度，像是个孩子的头。
         两点光晃了一下。
-        Nobody：头发很软。后脑勺有一撮总是翘着。
-        它在那里蹲了足足五分钟。九年来，巡夜头一次晚点。
+        [neutral] Nobody：头发很软。后脑勺有一撮总是翘着。
+        它在那里蹲了足足五分钟。那一百九十道锁，只好等着。
         call GROW
 
 part true_route

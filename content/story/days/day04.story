@@ -59,7 +59,7 @@ part turn
     choice 闭上眼，我数三下你就迈。
         check influence willpower [bonus rapport]
             你数到二，她就迈了，为的是不让你的预测成立。
-            Audrey：……没摔。这不说明任何问题。心跳得很吵。
+            [neutral] Audrey：……没摔。这不说明任何问题。心跳得很吵。
             call PERSUADED
         else
             你数了七次三。最后她用伞尖戳了戳台阶，把观察缩短到二十分钟。
@@ -81,7 +81,7 @@ part false_route
 
 part refused
     她从里门那边折回来，在账册上改了一笔。
-    Audrey：既然没有路，刚才算演习。拒保是一种美德，三点八。
+    Audrey：既然没有路，刚才算演习。没有就说没有，很好。你涨到三点八了。
 
 visit MY02
     actor MY
@@ -109,6 +109,15 @@ part enter
     Myth：我在一堵墙里站了一下午，越想越觉得对不起它。
     Myth：走廊里长着絮语菇，听见什么学什么，好多年都不忘。它们一直在说同一句话。
     Myth：“慢点跑，看脚下。”是个女人的声音。我本来没在跑的，听完反倒想跑了。
+
+part grew
+    红叉没有盖到大厅。井的旁边，她上回留下的那个小记号还在。
+
+part shrank
+    你看了看图上的大厅。上回空着的地方还空着，周围又多空出了一圈。
+
+part relapsed
+    图上的大厅仍旧是一口井。水底的你身边，添了两条合乎规范的鱼。
 
 part topics
     topic 问标准图是谁画的
@@ -144,18 +153,21 @@ part turn
     choice 哪天有人逃命，会需要那六十步。
         [serious] 橡皮停住了。
         Myth：……会以为是死路，就不往那边跑了。
-        她把橡皮放回兜里，在红叉底下写：此墙可通行。写完腿软得坐在了板凳上。
+        [neutral] 她把橡皮放回兜里，在红叉底下写：此墙可通行。写完腿软得坐在了板凳上。
         call GROW
     choice 也许祖师爷另有深意。
         Myth：对！也许那是一堵精神上的墙。
-        她如释重负，朝橡皮屑拜了拜。
+        她长出一口气，朝橡皮屑拜了拜。
         call RELAPSE
 
 part true_route
-    她走进里门。过了一会儿，脚步声变快了，像是有人小跑了几步。
+    她走进里门。过了一会儿，脚步声碎了起来。她到底还是跑了几步。
 
 part false_route
-    Myth：跟我记得的方向不一样。那肯定是我记错了。
+    if MY in ever_misled
+        Myth：这回是真的吧？……对不起，我不该这么问。
+    else
+        Myth：跟我记得的方向不一样。那肯定是我记错了。
 
 part refused
     Myth：也好。听多了，蘑菇该学会我吸鼻子了。

@@ -60,7 +60,7 @@ part turn
     choice 拿着。我就是要等，三天后这个点。
         check influence willpower [bonus rapport]
             你的手一直伸着。小鸟先受不了，飞下来叼走一枚，丢进他的兜帽。
-            Da：……三天。Da数数看。
+            [neutral] Da：……三天。Da数数看。
             call PERSUADED
         else
             他收了一枚，又趁你不注意，把它埋在了你的碗底。不过他问了一句，三天是几天。
@@ -95,9 +95,19 @@ part enter
     你往下读。盾给铁匠，靴子给脚一样大的人，存款十一个铜板，给发现尸首的那位压惊。
     最后一条是：矛，还给。
     你：还给谁？后面没写。
-    [serious] Ferdia：四百六十八份，都卡在这儿。我跟她搭伙走了六年地牢，她救过我两回。
+    [serious] Ferdia：四百六十八份，都卡在这儿。就是大水那年的测路人。
+    Ferdia：我跟她搭伙走了六年地牢，她救过我两回。
     Ferdia：我记得她嫌我打呼，记得她吃鱼不吐刺。笔一落到这儿，就跟踩空了一级台阶似的。
-    Ferdia：连人家名字都能忘。你说，这是个什么东西。
+    Ferdia：连人家名字都能忘。你说，我算个什么东西。
+
+part grew
+    等你看遗嘱的工夫，他朝门外望了望，见没有人，悄悄坐到了板凳上。
+
+part shrank
+    板凳就在脚边，他偏站着。你上回说怪他自己，他觉得这膝盖就该疼着。
+
+part relapsed
+    他的膝盖比上回肿了一圈。你夸过他是好汉子，他回去又捶了两拳。
 
 part topics
     topic 问矛是怎么到他手里的
@@ -108,6 +118,7 @@ part topics
             call LEARN("就在我床头")
         else
             Ferdia：水退那阵子的事，都是糊的。全镇都糊，大概是泡的。
+            他敲敲脑袋，侧过头控了控，什么也没控出来。
     topic 留意遗嘱的背面
         check information perception [bonus rapport]
             背面印着前一张纸的笔痕，密密麻麻全是数字，每一行都停在二百八十一。
@@ -129,13 +140,13 @@ part turn
         call RELAPSE
     choice 忘了名字，确实说不过去。
         [serious] Ferdia：是吧。
-        他点点头，像领到了这个礼拜的口粮。
+        他点点头。这句话够他嚼一个礼拜。
         call SHRINK
     choice 全镇都忘了，这不是你的错。我不签。
         check influence knowledge [bonus rapport]
             你：一个人忘是没良心。一百九十户一起忘，是出了事。
             Ferdia：……我倒没这么算过。
-            Ferdia：没见证就不作数。那这礼拜，我还得留神别死。真麻烦。
+            [neutral] Ferdia：没见证就不作数。那这礼拜，我还得留神别死。真麻烦。
             call PERSUADED
         else
             Ferdia：别人是别人。

@@ -24,6 +24,15 @@ part enter
     Myth：她会往那儿游的。她从来都信图。
     Myth：……勘误：没有什么同学。
 
+part grew
+    图筒里露出一角补考卷。“此墙可通行”被红笔圈了三圈，她没有擦。
+
+part shrank
+    图筒里露出一角补考卷，及格了。那条走廊补得很平，她如今都绕着东边走。
+
+part relapsed
+    她腰上的橡皮屑换成了大袋的。自从悟出那堵精神上的墙，她一天拜两回。
+
 part topics
     topic 细看那扇门
         check information perception [bonus rapport]
@@ -39,6 +48,7 @@ part topics
             call LEARN("地牢善仿")
         else
             Myth：因为会害死人。我就是例题，只是他们不知道。
+            你想找一条行规来驳她，想起来的那几条都是讲墨水浓度的。
     topic 问她还告诉过谁
         Myth：没有。就你，还有一只猫。
         Myth：猫后来搬家了。你搬不了，所以我想，你比较合适。
@@ -102,6 +112,15 @@ part enter
     Da：他路过。他说，闻着真香。
     [serious] Da：碗伸过来，Da就盛。回绝人的那个字，Da没有。
 
+part grew
+    他手背上画着三道炭印。说好三天，他饿成这样，还是按着点来了。
+
+part shrank
+    他是碰巧倒在你这儿的。你说过不等，他就没有记日子。
+
+part relapsed
+    锅底刮得能照见人。你夸过他好心，他这三天格外好心。
+
 part topics
     topic 问是哪个字
         check information willpower [bonus rapport]
@@ -117,6 +136,7 @@ part topics
             call LEARN("看着Da长大的")
         else
             你在他的箭袋里找到了六根葱。
+            Da：射不远。但是，香。
     topic 帮他把锅架起来
         check cooperate
             你扶锅，他吹火。你翻出半袋受潮的面，他居然把它变成了一锅像样的疙瘩汤。

@@ -23,6 +23,15 @@ part enter
     Ferdia：我想吃那半只鸡，掌柜的。我想活。手就自己松了。
     Ferdia：水把我冲到了大街上。他们说我顶到了最后一刻，给我戴花。
 
+part grew
+    他左肩上蹭着一溜墙灰。遗嘱没人见证，这几天他真是贴着墙根走的。
+
+part shrank
+    他手背上写着“名字”两个字，描了又描。你说过，忘了是说不过去的。
+
+part relapsed
+    你签过字的那份遗嘱就别在他腰带上，露在外面，方便别人发现。
+
 part topics
     topic 问三百这个数是怎么定的
         check information knowledge [bonus rapport]
@@ -32,6 +41,7 @@ part topics
             call LEARN("一口气能憋多久")
         else
             Ferdia：她喜欢整数。买鸡蛋都买十个。
+            他笑了一下，没笑完，又回头去看那道门缝。
     topic 问那半只鸡后来怎样了
         check information willpower [bonus rapport]
             这是个混账问题。你问了，并且看着他。
@@ -52,8 +62,8 @@ part offer
     Ferdia：给我指个构造类。宝箱那种铰链，咬上就不撒嘴，我想装一副在盾带上。
 
 part turn
-    他还靠着门，像在等宣判。
-    Ferdia：九年了，我没跟人说过。你是外乡人，不欠我花。你给句实在的。
+    他还靠着门，等你发落。
+    Ferdia：九年了，我没跟人说过。你是外乡人，没给我戴过花。你给句实在的。
     choice 差十九下。你确实欠她的。
         [serious] Ferdia：谢谢。
         他是真心的。他把这句话叠好，收在了最贴肉的地方。
@@ -77,7 +87,10 @@ part true_route
     他蹚着水走向里门。你听见他从一数起。
 
 part false_route
-    Ferdia：说出来松快多了。掌柜的，你是个靠得住的人。
+    if FE in ever_misled
+        Ferdia：这种话都跟你说了，你总不至于再蒙我一回。
+    else
+        Ferdia：说出来松快多了。掌柜的，你是个靠得住的人。
 
 part refused
     Ferdia：也是，那玩意儿装上，解手不方便。
@@ -105,7 +118,17 @@ part enter
     Nobody：灰蓝色，九成旧。右肩比左肩低，像是常年扛一根长杆子。
     Nobody：下摆这里有一块总也抻不平，像是常年被一只小手拽着。
     [serious] Nobody：您写了吗？这一条请写上。失主也许不要大衣了，可是那只手，总得有地方拽。
-    你们等了一会儿。没有人来领。它说，这句话听着像是好消息，可惜不是。
+    你们等了一会儿。你说，看来没有人来领。
+    Nobody：没有人是来了。可是没有人不能领自己。
+
+part grew
+    它坐在箱子里，一只手套按着左胸。那把小钥匙，这几夜歇得不错。
+
+part shrank
+    它在登记簿的“用途”一栏前停了很久。没用的东西该怎么办，你说过的。
+
+part relapsed
+    那把小钥匙缠着你给的铁丝，已经磨亮了。每道锁两遍，一遍也没少。
 
 part topics
     topic 翻看大衣的领标
@@ -147,7 +170,7 @@ part turn
         call RELAPSE
 
 part true_route
-    后来你听说，猎犬闻了很久，然后径直跑到柜台后面，卧下了。
+    没过多久，一条狗从里门钻出来，径直跑到柜台后面，卧下了。
 
 part false_route
     Nobody：好的。找不到的话，也算一种结果。

@@ -23,6 +23,15 @@ part enter
     Ferdia：料不能糟践，就加了副肩甲，安上我的脑袋。
     Ferdia：我连身子都是占她的，掌柜的。
 
+part grew
+    他今天进门以后，没有去顶那扇门。只回头看了两回。
+
+part shrank
+    他的盾带上新刻了十九道。你说他欠着，他就立了个账。
+
+part relapsed
+    他小臂上全是新淤青。为了你说的那个下一次，他天天找门顶。
+
 part topics
     topic 问铜像是哪天下的订
         check information knowledge [bonus rapport]
@@ -32,6 +41,7 @@ part topics
             call LEARN("本人嫌腰太粗")
         else
             Ferdia：铜匠的账跟我的膝盖一样，一到阴天就对不上。
+            你还想问订单的事，他已经蹲下去，给那颗头掖床单了。
     topic 比一比铜头和真头
         check information perception [bonus rapport]
             铜的那个怒目圆睁。真的这个，每听见一次门响，眼皮就跳一下。
@@ -108,7 +118,16 @@ part enter
         remember mocked_pickles
         Nobody：盐放了两遍。那天有心事。
         它说完，自己扶住了柜台。
-    它慢慢绕回柜台外面。这几步路，它走得像是在下很陡的楼梯。
+    它绕回柜台外面。这几步路，它一直扶着台沿。
+
+part grew
+    大衣兜里露出一沓纸。那张启事已经写到了第九页，还没有问完。
+
+part shrank
+    大衣的下摆熨过了。那块皱褶淡了许多，它的手总在那附近找。
+
+part relapsed
+    它的领口别着一张纸条：本品仍在正常使用。字是照你说的写的。
 
 part topics
     topic 问被吞是什么感觉
@@ -118,6 +137,7 @@ part topics
             call LEARN("抢在了谁前头")
         else
             它讲了一句。你的耳朵拒绝转交。
+            回过神来，你正抱着柜台腿。Nobody在给你扇风，说是它讲得不好。
     topic 请前任看看你的经营
         check information knowledge [bonus rapport]
             你把魔物的摆法讲给它听。它点着头，指出哪些挨在一起会更肯生钱。
@@ -128,10 +148,10 @@ part topics
     topic 问它指过假路没有
         if count(ever_misled) > 0
             Nobody：没有。您指过，看得出来，指过的人擦柜台特别用力。
-            Nobody：不是责备。没有人一次也没指过，您看没有人现在什么样。
+            Nobody：不是责备。一次也没指过的，如今就剩一件大衣。
         else
             Nobody：没有。您也还没有。
-            Nobody：这不保证有好下场。只是被吞的时候，会比较好咽。
+            Nobody：这不保证有好下场。只是夜里，那条毯子会比较暖和。
 
 part offer
     Nobody：想见一位构造类，最好是空的那种。同是里面没人，它看起来就很想得开。
@@ -157,7 +177,7 @@ part turn
         call SHRINK
 
 part true_route
-    据说它和那副盔甲面对面站了一下午，双方都觉得很投缘。
+    据说它和那位同行面对面站了一下午，双方都觉得很投缘。
 
 part false_route
     Nobody：手抬得很稳。当年要是也会这个，就不差那一点了。

@@ -20,7 +20,16 @@ part enter
     [serious] Sarah：院里二十个修女，个个念得比我好。她偏要我。
     Sarah：我说我发过誓。她说，知道，你跟谁发的？
     Sarah：……我就出来了。
-    Sarah：老太太真阴险。我发誓这辈子不理祂，是对着祂发的。
+    [neutral] Sarah：老太太真阴险。我发誓这辈子不理祂，是对着祂发的。
+
+part grew
+    她经过窗台时，瞄了一眼那只花盆。还是秃的，她松了口气。
+
+part shrank
+    她指甲缝里是石灰。她照你说的改了土，如今什么事都想用酸碱解释。
+
+part relapsed
+    她虎口上有铁丝勒的印子。那些绢花，她每天早上都去重绑一遍。
 
 part topics
     topic 问院长对那一夜怎么说
@@ -31,6 +40,7 @@ part topics
             call LEARN("她也在祷告")
         else
             Sarah：她说钟楼的修缮费还没跟我算。
+            她笑了两声，看着你。你没撑住，也跟着笑了，这事就算岔过去了。
     topic 留意她的靴子
         check information perception [bonus rapport]
             靴筒里露出一截灰色的厚袜子，补丁摞着补丁，原来的毛线已经一根不剩。
@@ -54,7 +64,7 @@ part turn
     Sarah：九年的誓，为两分钟破了，前头就全白守了。对吧？你说对，我就不去了。
     choice 对。她会明白的，你就是这么个人。
         Sarah：嗯。我把坑给她挖得特别好就是了。
-        她的背挺得像一块碑。
+        她把背挺直，一直挺到出门。
         call RELAPSE
     choice 去念。反正只是些字，哄哄老人。
         Sarah：也是。又没人真在听。就当报菜名。
@@ -64,7 +74,7 @@ part turn
             Sarah：你是说，誓破了，补一补还是我。
             你：我是说她追了二里地。
             她站了一会儿，抬起袖子狠狠擦了把脸，把好几位客户的尺寸都擦花了。
-            Sarah：八折不行。念可以。
+            [neutral] Sarah：八折不行。念可以。
             remember sarah_prayed
             call PERSUADED
         else
@@ -97,8 +107,8 @@ part absent
 part enter
     if ferdia_spoke
         Ferdia的肩甲上别着一朵纸花。他说是揭幕那天一个小孩给的，那孩子怕打雷。
-    他把矛平放在柜台上，两只手撑在两边，像守着一个病人。
-    Ferdia：开了。我没碰它。九年我连灰都是吹的，它自己开了。
+    他把矛平放在柜台上，两只手撑在两边，大气也不敢出。
+    [serious] Ferdia：开了。我没碰它。九年我连灰都是吹的，它自己开了。
     那根缎带松脱下来，露出一直折在里面的那一面，颜色还是新的。
     Ferdia：里头有字。绣的。
     Ferdia：我认得字，掌柜的。我就是没看。我把它扣过来了，一路扣着端来的。
@@ -108,6 +118,15 @@ part enter
     Ferdia：你看吧。要是骂我的，你就念。要是别的，你先别念，我受不了。
     你翻过来。针脚很差，一共七个字：幸亏你松了手，笨。
     你没有念。他的脸一点一点白了。
+
+part grew
+    他的手在抖，这回没有往背后藏。当着全镇都说过了，不差你一个。
+
+part shrank
+    他额角有块新疤。揭幕那天他上台认了罪，没人肯扔砖头，他自己磕的。
+
+part relapsed
+    他把腰板挺得笔直。“从不知道什么叫害怕”，他如今每天早起念三遍。
 
 part topics
     topic 想想这几个字为什么没被吞掉
@@ -139,7 +158,7 @@ part turn
         check influence willpower [bonus rapport]
             他翻了过来。七个字，他看的时间够读一本书。
             [serious] Ferdia：“笨”字还少一横。
-            Ferdia：什么叫幸亏？掌柜的，什么叫幸亏？我得弄明白。弄明白之前，我可不能死。
+            [neutral] Ferdia：什么叫幸亏？掌柜的，什么叫幸亏？我得弄明白。弄明白之前，我可不能死。
             remember ferdia_read_ribbon
             call PERSUADED
         else

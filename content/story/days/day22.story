@@ -26,8 +26,17 @@ part enter
     他们做了七次，用掉七只沙袋。大厅里像个海滩。
     [serious] Lach：只剩一种没试。短三尺，烂麻，剪。就是我们干的那种。
     咔嚓。第八只沙袋落在一旁，滚了两圈，笑眯眯地看着天花板。
-    Atros：……活的。
+    [neutral] Atros：……活的。
     他们想让你也看看记录，可是柜台太高，只好又摞了起来，披上用三种线缝回去的大衣。
+
+part grew
+    大衣里还在翻旧账，已经翻到了七岁那年的一块糖。你数的那三下，后劲很大。
+
+part shrank
+    Lach在记录末尾注明：不排除沙袋是哥布林乱放的。这个思路是你给的。
+
+part relapsed
+    大衣里飘出一股烙饼味。话是全招了，可一要吵起来，Clot就往每人嘴里塞一张。
 
 part topics
     topic 检查他们的记录
@@ -65,13 +74,13 @@ part turn
         call RELAPSE
     choice 冥冥中自有安排，何必再算。
         Lach：也许手艺根本不重要。
-        他看着自己的量杆，像看一根普通的棍子。
+        他看了看自己的量杆，拿它挠了挠背。
         call SHRINK
     choice 她活了是走运。那还是一根烂绳子。
         check influence knowledge [bonus rapport]
             你：八回里活一回。你们打算让下一位客人也抽这个签？
             [serious] Atros：对。大姐，不许再掺。哥，戒酒。我，学完绳语。
-            Clot：……真凶。你小时候就是这么凶的，我可想死你了。
+            [neutral] Clot：……真凶。你小时候就是这么凶的，我可想死你了。
             call PERSUADED
         else
             Clot：你这人怎么这么扫兴。
@@ -115,6 +124,15 @@ part enter
     你们一起看向那只小板凳。
     Audrey走过去，用伞尖轻轻一碰。板凳往右晃了一下，响了一声。
     Audrey：记录的倒数第二行是“有响动”。我连头都没有抬。
+
+part grew
+    她的字比从前又重了些。跟十九岁的自己通上信以后，她写断了两支笔。
+
+part shrank
+    她一直踮着脚，尽量少碰地板。自从你提醒过，她总觉得它在看她。
+
+part relapsed
+    账册里夹着一张鉴定所的回执，取件日期是明年。
 
 part topics
     topic 问她那晚自己在哪儿
@@ -167,7 +185,10 @@ part true_route
     她带了三份调档申请和一块肥肉。她说两种程序都要尊重。
 
 part false_route
-    Audrey：还剩四天。谢谢你，从不浪费我的时间。
+    if AU in ever_misled
+        Audrey：还剩四天。我没有时间怀疑你了，请不要利用这一点。
+    else
+        Audrey：还剩四天。谢谢你，从不浪费我的时间。
 
 part refused
     Audrey：也罢。我其实知道是第几个字母。

@@ -3,6 +3,22 @@
 var day = 0
 var order = 0
 var mourned = []
+var anybody_came = false
+
+function name_of(actor)
+    if actor == MY
+        return "Myth"
+    elif actor == FE
+        return "Ferdia"
+    elif actor == DW
+        return "绳匠家那三位"
+    elif actor == SA
+        return "Sarah"
+    elif actor == AU
+        return "Audrey"
+    elif actor == DA
+        return "Da"
+    return "Nobody"
 
 function two_digits(n)
     return n < 10 ? "0{n}" : "{n}"
@@ -12,6 +28,7 @@ knot NEXT_DAY
     set order = 0
     set ap = 5
     set misled_today = []
+    set anybody_came = false
     do day phase=start number={day}
     goto NEXT_VISITOR
 
@@ -19,6 +36,8 @@ knot NEXT_VISITOR
     set order += 1
     if visit_at(day, order) != ""
         goto {visit_at(day, order)}
+    if not anybody_came
+        call EMPTY_DAY
     do day phase=end
     goto EVENING
 
@@ -34,6 +53,8 @@ knot EVENING
         set mourned += lost
         set pending_revenge -= lost
         call MOURN_{lost}
+        if lost in suspicious
+            call DIED_OF_A_LIE
         goto EVENING
     goto DAY{two_digits(day)}_END
 

@@ -15,7 +15,7 @@ sub INJURED_RETURN(actor)
     set suspicious -= actor
     do return
     let severe = preview_return_state == 2
-    门闩都插上了，外面又响起了动静。
+    call LATE_CALLER(actor)
     if actor in (severe ? came_back_broken : came_back_hurt)
         call RETURN_AGAIN_{actor}
     else
@@ -24,7 +24,7 @@ sub INJURED_RETURN(actor)
         set came_back_broken += actor
     else
         set came_back_hurt += actor
-    call SHRINK
+    call SET_BACK
     let due = next_visit(actor, day)
     if due > 0
         set pending_revenge += actor
@@ -43,7 +43,7 @@ knot REVENGE
     do revenge result=begin
     call REVENGE_{current_actor}(revenge_severity == "heavy")
     if current_actor in avenged
-        上一回的道歉，你们两个都还记得。这让它很难再用一遍。
+        上回是怎么了结的，你们都还记得。同样的软话，这回不那么好使了。
     goto REVENGE_OPTIONS
 
 knot REVENGE_OPTIONS
@@ -60,7 +60,7 @@ knot REVENGE_TALK
     set talked_out = true
     你：那条路是错的。我指的时候就知道。
     check revenge [bonus current_actor in avenged ? -2 : 0]
-        你没有往下说“但是”。这花了很大的力气，对方看出来了。
+        你把后面那个“但是”咽了回去。它很大，咽得对面都听见了。
         do revenge result=forgiven
         goto REVENGE_SETTLED
     你：但是当时的情况……
@@ -74,7 +74,10 @@ knot REVENGE_TALK
 
 knot REVENGE_GIFT
     do item kind=apology_gift
-    你把礼盒推过去。缎带是你自己系的，系了三遍。
+    if seen(REVENGE_GIFT) == 1
+        你把礼盒推过去。缎带是你自己系的，系了三遍。
+    else
+        你把礼盒推过去。缎带一遍就系好了，你为这份熟练感到惭愧。
     if revenge_severity == "heavy"
         check revenge_gift
             盒盖掀开，合上，又掀开。
@@ -84,17 +87,21 @@ knot REVENGE_GIFT
     goto REVENGE_GIFT_RESOLVED
 
 knot REVENGE_GIFT_RESOLVED
-    东西收下了。里面的点心碎了一半，道歉大抵如此。
+    if seen(REVENGE_GIFT_RESOLVED) == 1
+        东西收下了。里面的点心碎了一半，道歉大抵如此。
+    else
+        东西收下了。点心是甜的，吃的人没有说甜。
     do revenge result=gift
     goto REVENGE_SETTLED
 
 knot REVENGE_COMPENSATE
     你把钱箱倒在柜台上，用账簿从正中间划开，让对方先挑。
+    轻柔的声音：{seen(REVENGE_COMPENSATE) == 1 ? "那一半本来是我的。算了，你们先聊。" : "又是一半。照这么分下去，倒是永远分不完。"}
     do revenge result=compensate
     goto REVENGE_SETTLED
 
 knot REVENGE_TRAP_CONFIRM
-    卷轴在柜台底下，凉得像一截胫骨。撕开它，对面这位就再也不会来了。
+    卷轴在柜台底下，凉得像一截胫骨。撕开它，对面的人就死了，没有反悔的余地。
     choice 撕开它 [pin REVENGE_TRAP_CONFIRM.0.9]
         goto REVENGE_TRAP
     choice 把手拿回桌面上
@@ -115,6 +122,6 @@ knot REVENGE_TRAP
     goto NEXT_VISITOR
 
 knot REVENGE_SETTLED
+    call PARDON_{current_actor}(current_actor in avenged)
     set avenged += current_actor
-    call PARDON_{current_actor}
     goto {current_scene}_ENTER

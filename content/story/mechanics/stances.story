@@ -10,6 +10,37 @@ var steps_au = 0
 var steps_da = 0
 var steps_un = 0
 
+// Where each adventurer's last stance led, until their next visit has shown it.
+var grew = []
+var shrank = []
+var relapsed = []
+
+function steps_of(actor)
+    if actor == MY
+        return steps_my
+    elif actor == FE
+        return steps_fe
+    elif actor == DW
+        return steps_dw
+    elif actor == SA
+        return steps_sa
+    elif actor == AU
+        return steps_au
+    elif actor == DA
+        return steps_da
+    return steps_un
+
+// Of the living among `actors`, the one brought furthest; "" when none of them has taken a step.
+function furthest(actors)
+    let actor = first(actors - dead)
+    if actor == ""
+        return ""
+    let rival = furthest(actors - actor)
+    if rival != ""
+        if steps_of(rival) > steps_of(actor)
+            return rival
+    return steps_of(actor) > 0 ? actor : ""
+
 function rising(actor)
     if actor == MY
         return "resolve"
@@ -63,22 +94,31 @@ sub GROW_BY(points)
 
 // Towards the counter, without a check.
 sub GROW
+    set grew += current_actor
     call GROW_BY(4)
 
 // Towards the counter, after a failed influence check.
 sub WAVER
+    set grew += current_actor
     call GROW_BY(2)
 
 // Towards the counter, after a successful one. The default amount is the part that a thought can weaken.
 sub PERSUADED
+    set grew += current_actor
     call GROW_BY(2)
     do attribute stat={rising(current_actor)} direction=up
     do attribute stat={falling(current_actor)} direction=down
 
 // Away: what should rise falls.
 sub SHRINK
+    set shrank += current_actor
+    call SET_BACK
+
+// The same loss when no stance caused it.
+sub SET_BACK
     do attribute stat={rising(current_actor)} direction=down amount=4
 
 // Away: what should fall rises.
 sub RELAPSE
+    set relapsed += current_actor
     do attribute stat={falling(current_actor)} direction=up amount=4

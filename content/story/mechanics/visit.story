@@ -1,5 +1,6 @@
 // The frame of every visit. Its parts, in the order they play:
 //   enter, topics, offer, turn (the stance), then one of true_route, false_route and refused.
+// One of grew, shrank and relapsed follows the entrance: a line of narration on what the last stance did.
 // A dead visitor's `absent` plays in place of all of them.
 
 // Bonus steps for this visit's checks: higher for what was learnt, lower for somebody who was lied to.
@@ -11,11 +12,12 @@ var ever_misled = []
 
 shared knot $
     if visit.actor in dead
-        [hide] 门铃没有响。
+        [hide] {nobody_comes(visit.actor)}
         insert absent [optional]
         goto NEXT_VISITOR
     set current_actor = visit.actor
     set current_scene = visit.id
+    set anybody_came = true
     set story_correct = 0
     set rapport = current_actor in ever_misled ? 1 : 2
     if current_actor in pending_revenge
@@ -30,10 +32,19 @@ shared knot $_ENTER
     goto $_RECEPTION
 
 shared knot $_RECEPTION
+    if current_actor in grew
+        insert grew [optional]
+    elif current_actor in shrank
+        insert shrank [optional]
+    elif current_actor in relapsed
+        insert relapsed [optional]
+    elif current_actor not in injuries
+        call WAITING_{current_actor}
+    set grew -= current_actor
+    set shrank -= current_actor
+    set relapsed -= current_actor
     if current_actor in injuries
         call WOUNDED_{current_actor}
-    else
-        call WAITING_{current_actor}
     choice 查看委托
         goto $_COMMISSION
     choice 聊一聊
@@ -43,7 +54,7 @@ shared knot $_RECEPTION
 
 shared knot $_TOPICS
     if ap == 0
-        你今天说的话够多了，嗓子里像塞了一团账单。
+        call OUT_OF_WORDS
         do ap
         goto $_RECEPTION
     insert topics
@@ -54,7 +65,7 @@ shared knot $_TOPICS
 shared knot $_COMMISSION
     if current_actor in suspicious
         set suspicious -= current_actor
-        你伸手去接委托单。对方没有马上松手。
+        call HOLDING_BACK
         call CAUGHT_{current_actor}
     insert offer
     offer
@@ -68,7 +79,7 @@ shared knot $_COMMISSION
 
 // Closing the commission screen may only mean that the player wants to talk first.
 shared knot $_RECONSIDER
-    委托单还摊在柜台上。
+    call UNDECIDED
     choice 让我再想想
         goto $_RECEPTION
     choice 这一单不接了
@@ -83,8 +94,9 @@ shared knot $_PARTING
     elif preview_wrong_route
         set misled_today += current_actor
         set suspicious += current_actor
-        set ever_misled += current_actor
         insert false_route
+        // Only now, so that the part can tell a first lie from a later one.
+        set ever_misled += current_actor
     else
         insert true_route
     set accepted -= current_actor
@@ -105,15 +117,15 @@ knot ITEMS
     choice 喝下醒神药剂
         do item kind=stimulant
         set ap += 2
-        味道像有人在你舌头上敲了一下锣。你又有话可说了。
+        call STIMULANT
     choice 返回
     goto {current_scene}_RECEPTION
 
 sub LENS_GLIMPSE(whole)
     if whole
-        镜片里的雾散尽了。你看见了全部，并且有点想道歉。这些都已记入档案。
+        镜片里的雾散尽了。你全看见了，看得有点想道歉。该往哪边劝，档案里已经写明。
     else
-        你借着擦镜片飞快地看了一眼。雾很重，只来得及往档案里记下一半。
+        你借着擦镜片，飞快地看了一眼。雾很重，只看清一半，都记进了档案。再照一回，也许就看全了。
     do ap
 
 knot LENS
