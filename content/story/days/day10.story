@@ -35,7 +35,7 @@ part relapsed
 part topics
     topic 写纸条问：井底除了闸轮还有什么
         check information knowledge [bonus rapport]
-            你凭着抄过的水工图，画了个草样推回去：闸轮底下是一组齿轮，闸一开就转。
+            你凭着见过的水工图，画了个草样推回去：闸轮底下是一组齿轮，闸一开就转。
             纸条回来得很慢：齿轮顶端距井底，约二尺半。此数与本案无关。应该无关。
             call LEARN("二尺半")
         else

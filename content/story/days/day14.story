@@ -128,7 +128,7 @@ part relapsed
 part topics
     topic 问绳子到底被扯了几下
         check information knowledge [bonus rapport]
-            你抄过半部《缆绳工艺》，正好是有绳语的那半部。两下是“拉”，三下是“放”。
+            你读过半部《缆绳工艺》，正好是有绳语的那半部。两下是“拉”，三下是“放”。
             Atros：三下。一停。又三下。
             [serious] Atros：……我那年刚学徒。只学到两下。
             call LEARN("又三下")

@@ -82,7 +82,8 @@ knot REVENGE_GIFT
         check revenge_gift
             盒盖掀开，合上，又掀开。
         else
-            礼盒飞了回来，正中额头。你捡起来再递，如此四次，直到对方先没了力气。你也没了。
+            礼盒飞了回来，正中额头。你捡起来再递，如此四次。
+            对方总算扔不动了。你也累得够呛，今天再没有力气闲聊。
             set ap = 0
     goto REVENGE_GIFT_RESOLVED
 
