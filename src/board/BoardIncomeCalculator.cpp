@@ -3,6 +3,7 @@
 #include "board/BackpackBoard.h"
 #include "board/ItemView.h"
 #include "core/ConfigDatabase.h"
+#include "core/Saturate.h"
 
 #include <set>
 
@@ -71,7 +72,7 @@ int TerrainBonus(const Cells& adjacent, MonsterType type, const BackpackBoard& b
 int ComputeTotal(const BackpackBoard& board, const TileAffinityConfig& tiles, const MonsterIncomeConfig& incomes) {
     int total = 0;
     for (const ItemView* view : board.Items())
-        total += ComputeSingle(view, board, tiles, incomes);
+        total = SaturatingAdd(total, ComputeSingle(view, board, tiles, incomes));
     return total;
 }
 
@@ -85,8 +86,8 @@ int ComputeSingle(const ItemView* view, const BackpackBoard& board, const TileAf
 
     const MonsterType type = TypeOf(*id);
     const Cells adjacent = AdjacentCells(*monster, board);
-    return (monster->Evolved ? row->evolvedIncome : row->baseIncome) + NeighbourBonus(adjacent, type) +
-           TerrainBonus(adjacent, type, board, tiles);
+    return SaturatingAdd(monster->Evolved ? row->evolvedIncome : row->baseIncome,
+                         NeighbourBonus(adjacent, type) + TerrainBonus(adjacent, type, board, tiles));
 }
 
 } // namespace dungeon::BoardIncomeCalculator

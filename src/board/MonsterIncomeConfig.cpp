@@ -1,12 +1,13 @@
 #include "board/MonsterIncomeConfig.h"
 
-#include <algorithm>
-
 namespace dungeon {
 
 const MonsterIncomeConfig::Entry* MonsterIncomeConfig::Get(int monsterId) const {
-    const auto found = std::ranges::find(entries.rbegin(), entries.rend(), monsterId, &Entry::monsterId);
-    return found == entries.rend() ? nullptr : &*found;
+    if (_map.empty())
+        for (const Entry& entry : entries)
+            _map[entry.monsterId] = entry;
+    const auto found = _map.find(monsterId);
+    return found == _map.end() ? nullptr : &found->second;
 }
 
 } // namespace dungeon

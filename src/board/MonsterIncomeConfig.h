@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct MonsterIncomeConfig {
     void Fields(Visit& visit) {
         visit("entries", entries);
     }
+
+private:
+    // Built on first use.
+    mutable std::map<int, Entry> _map;
 };
 
 } // namespace dungeon

@@ -1,12 +1,13 @@
 #include "board/TileAffinityConfig.h"
 
-#include <algorithm>
-
 namespace dungeon {
 
 bool TileAffinityConfig::IsAdapted(SpecialTileType tileType, MonsterType monsterType) const {
-    const auto found = std::ranges::find(entries.rbegin(), entries.rend(), tileType, &Entry::tileType);
-    return found != entries.rend() && std::ranges::count(found->adaptedTypes, monsterType) > 0;
+    if (_map.empty())
+        for (const Entry& entry : entries)
+            _map[entry.tileType] = std::set(entry.adaptedTypes.begin(), entry.adaptedTypes.end());
+    const auto found = _map.find(tileType);
+    return found != _map.end() && found->second.contains(monsterType);
 }
 
 } // namespace dungeon

@@ -3,6 +3,8 @@
 #include "board/SpecialTileType.h"
 #include "core/Enums.h"
 
+#include <map>
+#include <set>
 #include <vector>
 
 namespace dungeon {
@@ -31,6 +33,10 @@ struct TileAffinityConfig {
     void Fields(Visit& visit) {
         visit("entries", entries);
     }
+
+private:
+    // Built on first use.
+    mutable std::map<SpecialTileType, std::set<MonsterType>> _map;
 };
 
 } // namespace dungeon
