@@ -13,7 +13,8 @@ void AbyssalAltarPanel::OnInit() {
         engine::Log::Info("[AbyssalAltarPanel] 打开分解面板1");
         UIManager::Instance()->Open<DecomposePanel>();
     });
-    _view.closeButton->clicked.Connect(this, &AbyssalAltarPanel::CloseSelf);
+    if (_view.closeButton)
+        _view.closeButton->clicked.Connect(this, &AbyssalAltarPanel::CloseSelf);
 }
 
 void AbyssalAltarPanel::OnOpen(const std::any& data) {

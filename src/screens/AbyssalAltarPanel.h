@@ -12,7 +12,7 @@ public:
         engine::Handle<engine::Button> newMonsterButton;
         // Leads to the decompose screen.
         engine::Handle<engine::Button> returnButton;
-        engine::Handle<engine::Button> closeButton;
+        engine::Handle<engine::Button> closeButton; // optional
     };
 
     explicit AbyssalAltarPanel(View view) : _view(std::move(view)) {}

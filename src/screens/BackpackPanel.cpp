@@ -19,10 +19,8 @@ void BackpackPanel::OnInit() {
     DeselectAllRequested::Register(this, &BackpackPanel::DeselectAll);
     _view.closeButton->clicked.Connect(this, &BackpackPanel::CloseSelf);
     int index = 0;
-    for (ItemSlot* slot : _view.itemSlots) {
+    for (ItemSlot* slot : _view.itemSlots)
         slot->Bind(index++, _view.emptySprite);
-        slot->OnLeftClickedOverride = WhileAlive(this, &BackpackPanel::OpenItemActions);
-    }
 }
 
 void BackpackPanel::OnOpen(const std::any& data) {
@@ -33,11 +31,15 @@ void BackpackPanel::OnOpen(const std::any& data) {
 void BackpackPanel::OnRefresh(const std::any& data) {
     _onReturned = CallbackIn(data);
     RefreshSlots();
+    for (ItemSlot* slot : _view.itemSlots)
+        slot->OnLeftClickedOverride = WhileAlive(this, &BackpackPanel::OpenItemActions);
 }
 
 void BackpackPanel::OnClose() {
     UIManager::Instance()->Close<ItemActionPanel>();
     UIManager::Instance()->Close<DescriptionPanel>();
+    for (ItemSlot* slot : _view.itemSlots)
+        slot->OnLeftClickedOverride = nullptr;
     PanelBase::OnClose();
     if (const std::function<void()> onReturned = std::exchange(_onReturned, nullptr))
         onReturned();

@@ -27,7 +27,7 @@ bool IsConfigured(const std::string& text) {
 std::string ObjectiveOf(const ContractConfig& contract) {
     if (contract.targetMonsterId <= 0)
         return "无指定目标";
-    if (!ConfigDatabase::Instance()->Monsters.contains(contract.targetMonsterId))
+    if (!ConfigDatabase::Require().Monsters.contains(contract.targetMonsterId))
         return fmt::format("讨伐目标 ID：{}", contract.targetMonsterId);
     return "目标类别：" + DailyCommissionSystem::TypeName(DailyCommissionSystem::TargetType(contract));
 }
@@ -67,15 +67,23 @@ std::optional<ContractConfig> FindContract(int id) {
 } // namespace
 
 void CommissionPanel::OnInit() {
-    _descriptionScroll = Widgets::WrapInScrollView(*_view.txt_Description, "CommissionDescriptionViewport");
-    _view.CloseButton->clicked.Connect(this, &CommissionPanel::CloseSelf);
-    _view.btn_AcceptCommission->clicked.Connect(this, &CommissionPanel::Accept);
+    if (_view.txt_Description)
+        _descriptionScroll = Widgets::WrapInScrollView(*_view.txt_Description, "CommissionDescriptionViewport");
+    if (_view.CloseButton)
+        _view.CloseButton->clicked.Connect(this, &CommissionPanel::CloseSelf);
+    else
+        Log::Error("[CommissionPanel] CloseButton 未赋值!");
+    if (_view.btn_AcceptCommission)
+        _view.btn_AcceptCommission->clicked.Connect(this, &CommissionPanel::Accept);
+    else
+        Log::Error("[CommissionPanel] btn_AcceptCommission 未赋值!");
 }
 
 void CommissionPanel::OnOpen(const std::any& data) {
     PanelBase::OnOpen(data);
     _accepted = false;
     const std::optional<int> id = ContractIdIn(data);
+    // A failed open must not leave the last visitor's contract to be accepted.
     _config = id ? FindContract(*id) : std::nullopt;
     SetTextContext({}, {});
 }
@@ -120,7 +128,7 @@ void CommissionPanel::Accept() {
 }
 
 void CommissionPanel::AddCommission(const PlacedItem& monster, int adventurerId) {
-    const ConfigDatabase& config = *ConfigDatabase::Instance();
+    const ConfigDatabase& config = ConfigDatabase::Require();
     const MonsterConfig& target = config.Monsters.at(monster.MonsterId().value());
     CommissionEntry entry(_config.value().id, adventurerId, 1);
     entry.targetMonsterId = target.id;

@@ -37,6 +37,7 @@ DailySettlementPanel& DailySettlementPanel::Build(Node& parent) {
     GuideTopicAnchor::AddTo(window, "settlement", {"Total", "Sheet", "Installment"});
     return root.Add<DailySettlementPanel>(
         View{.txt_LegacyCommission = AddFigure(window, "Commissions", 124, 140, "Reception", Theme::Gold),
+             .txt_SpecialCommission = AddLabel(window, "SpecialCommissions", {}),
              .txt_MonsterBusiness = AddFigure(window, "Business", 278, 140, "Storage", Theme::Gold),
              .txt_Total = AddFigure(window, "Total", 432, 188, "Cash", Theme::BrightGold),
              .txt_Installment =

@@ -46,9 +46,11 @@ void DailySettlementPanel::SetData(const SettlementData& data) {
     for (const std::string& note : data.notes)
         notes.push_back(NarrativeSystem::HidePrivateSuccessionProgress(note));
     _view.detailsText->text = Join(notes, "\n\n");
-    Widgets::FitScrollText(*_view.detailsScroll, *_view.detailsText, 24);
+    if (_view.detailsScroll)
+        Widgets::FitScrollText(*_view.detailsScroll, *_view.detailsText, 24);
 
     _view.txt_LegacyCommission->text = fmt::format("普通委托\n<size=42>{}</size> 金币", data.legacyCommissionIncome);
+    _view.txt_SpecialCommission->GetNode().SetActive(false);
     _view.txt_MonsterBusiness->text = fmt::format("魔物经营\n<size=42>{}</size> 金币", data.monsterBusinessIncome);
     _view.txt_Total->text = fmt::format("今日收入\n<size=62>{}</size> 金币", data.totalIncome);
     _view.txt_Installment->text = fmt::format("阶段应缴：{} 金币", data.installmentDue);

@@ -13,6 +13,8 @@ class DailySettlementPanel : public PanelBase {
 public:
     struct View {
         engine::Handle<engine::Text> txt_LegacyCommission;
+        // Always hidden: there are no special commissions.
+        engine::Handle<engine::Text> txt_SpecialCommission;
         engine::Handle<engine::Text> txt_MonsterBusiness;
         engine::Handle<engine::Text> txt_Total;
         engine::Handle<engine::Text> txt_Installment;

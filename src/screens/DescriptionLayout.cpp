@@ -69,6 +69,8 @@ DescriptionPanel& DescriptionPanel::Build(Node& parent) {
 }
 
 void DescriptionPanel::SetCombatShown(bool shown) {
+    if (!_view.combatArea)
+        return;
     Node& body = _view.descriptionScroll->GetNode();
     const Node& column = *body.Parent();
     _view.combatArea->SetActive(shown);

@@ -23,6 +23,11 @@ constexpr int LastItemId = 100;
 constexpr Color RestingColor{0.78f, 0.58f, 0.50f};
 constexpr Color FreshColor{0.85f, 0.81f, 0.62f};
 
+void Write(Text* label, std::string text) {
+    if (label)
+        label->text = std::move(text);
+}
+
 const MonsterConfig* FindMonster(int id) {
     const ConfigDatabase* config = ConfigDatabase::Instance();
     return config && id > LastItemId ? config->Monsters.Find(id) : nullptr;
@@ -57,7 +62,7 @@ const char* InjuryOf(const AdventurerRuntimeData& adventurer) {
 }
 
 std::string RouteSummary(int adventurerId, int contractId, int monsterId) {
-    const ConfigDatabase& config = *ConfigDatabase::Instance();
+    const ConfigDatabase& config = ConfigDatabase::Require();
     const ContractConfig* contract = config.Contracts.Find(contractId);
     const MonsterConfig* monster = config.Monsters.Find(monsterId);
     const AdventurerRuntimeData* adventurer = RunStateManager::Instance().Run().adventurers.Find(adventurerId);
@@ -77,8 +82,10 @@ std::string RouteSummary(int adventurerId, int contractId, int monsterId) {
 } // namespace
 
 void DescriptionPanel::OnInit() {
-    _view.confirmButton->clicked.Connect(this, &DescriptionPanel::CloseSelf);
-    _view.routeConfirmButton->clicked.Connect(this, &DescriptionPanel::ConfirmRoute);
+    if (_view.confirmButton)
+        _view.confirmButton->clicked.Connect(this, &DescriptionPanel::CloseSelf);
+    if (_view.routeConfirmButton)
+        _view.routeConfirmButton->clicked.Connect(this, &DescriptionPanel::ConfirmRoute);
 }
 
 void DescriptionPanel::OnOpen(const std::any& data) {
@@ -86,7 +93,8 @@ void DescriptionPanel::OnOpen(const std::any& data) {
     const auto* context = std::any_cast<OpenContext>(&data);
     _route = context ? std::optional(*context) : std::nullopt;
     _routeConfirmed = false;
-    _view.routeConfirmButton->GetNode().SetActive(IsRouteContext());
+    if (_view.routeConfirmButton)
+        _view.routeConfirmButton->GetNode().SetActive(IsRouteContext());
     ClearDisplay();
     if (const ItemData* item = _route && _route->item ? &*_route->item : std::any_cast<ItemData>(&data))
         Show(*item);
@@ -104,11 +112,9 @@ void DescriptionPanel::OnClose() {
 void DescriptionPanel::Show(const ItemData& item) {
     if (IsRouteContext() && _route->combatAdventurerId > 0)
         ShowCombat(item.id);
-    _view.contextTitle->text = item.id > LastItemId ? "魔物详情" : "道具详情";
+    Write(_view.contextTitle, item.id > LastItemId ? "魔物详情" : "道具详情");
     _view.itemNameText->text = item.itemName;
-    _view.monsterState->GetNode().SetActive(item.hasMonsterInstance);
-    _view.monsterState->text = ItemData::StateLine(item.monsterResting);
-    _view.monsterState->color = item.monsterResting ? RestingColor : FreshColor;
+    ShowState(item);
     _view.quantityText->text = KindOrCount(item.id);
     _view.shape->shape = item.shape;
 
@@ -123,10 +129,18 @@ void DescriptionPanel::Show(const ItemData& item) {
         LoadIcon(item);
 }
 
+void DescriptionPanel::ShowState(const ItemData& item) {
+    if (!_view.monsterState)
+        return;
+    _view.monsterState->GetNode().SetActive(item.hasMonsterInstance);
+    _view.monsterState->text = ItemData::StateLine(item.monsterResting);
+    _view.monsterState->color = item.monsterResting ? RestingColor : FreshColor;
+}
+
 void DescriptionPanel::ShowCombat(int monsterId) {
     SetCombatShown(true);
-    _view.combatDifficulty->text = "战斗难度：" + CombatResolver::Difficulty(_route->combatAdventurerId, monsterId);
-    _view.routeSummary->text = RouteSummary(_route->combatAdventurerId, _route->contractId, monsterId);
+    Write(_view.combatDifficulty, "战斗难度：" + CombatResolver::Difficulty(_route->combatAdventurerId, monsterId));
+    Write(_view.routeSummary, RouteSummary(_route->combatAdventurerId, _route->contractId, monsterId));
 }
 
 void DescriptionPanel::LoadIcon(const ItemData& item) {
@@ -145,7 +159,7 @@ void DescriptionPanel::ClearDisplay() {
     Widgets::ShowSprite(*_view.itemImage, nullptr);
     for (Text* label : {_view.itemNameText, _view.itemDescriptionText, _view.quantityText, _view.combatDifficulty,
                         _view.routeSummary, _view.contextTitle, _view.monsterState})
-        label->text.clear();
+        Write(label, {});
 }
 
 void DescriptionPanel::ConfirmRoute() {

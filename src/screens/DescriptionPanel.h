@@ -34,6 +34,7 @@ public:
         engine::Handle<engine::Text> itemDescriptionText;
         engine::Handle<engine::ScrollView> descriptionScroll;
         engine::Handle<engine::Text> quantityText;
+        // The rest are optional.
         engine::Handle<engine::Button> confirmButton;
         engine::Handle<engine::Button> routeConfirmButton;
         engine::Handle<engine::Node> combatArea;
@@ -55,6 +56,7 @@ public:
 
 private:
     void Show(const ItemData& item);
+    void ShowState(const ItemData& item);
     void ShowCombat(int monsterId);
     void SetCombatShown(bool shown);
     void LoadIcon(const ItemData& item);

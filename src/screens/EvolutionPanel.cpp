@@ -100,7 +100,8 @@ PlacedItem* EvolutionPanel::EligibleMonster() const {
 
 void EvolutionPanel::ShowMonster(const PlacedItem& monster) {
     Widgets::ShowSprite(*_view.monsterIcon, monster.Def->GetIcon(false));
-    _view.monsterName->text = monster.Def->DisplayName;
+    if (_view.monsterName)
+        _view.monsterName->text = monster.Def->DisplayName;
     _view.title->text = "你希望这只魔物更加……";
     for (int index = 0; index < DirectionCount; ++index)
         Widgets::CaptionOf(*_view.directions.at(index).button).text =
@@ -119,14 +120,21 @@ void EvolutionPanel::RefreshSelection() {
 
     const bool eligible = EligibleMonster() != nullptr;
     _view.confirm->interactable = eligible && _selected >= 0 && held > 0;
-    for (int index = 0; index < DirectionCount; ++index) {
-        const auto& [button, mark, checkmark] = _view.directions.at(index);
-        const bool chosen = index == _selected;
-        button->interactable = eligible;
-        button->colors.normal = button->colors.selected = chosen ? ChosenTint : Color::White();
+    for (int index = 0; index < DirectionCount; ++index)
+        RefreshDirection(index, eligible);
+}
+
+void EvolutionPanel::RefreshDirection(int index, bool interactable) {
+    const auto& [button, mark, checkmark] = _view.directions.at(index);
+    const bool chosen = index == _selected;
+    button->interactable = interactable;
+    button->colors.normal = button->colors.selected = chosen ? ChosenTint : Color::White();
+    if (mark)
         mark->text = chosen ? "●" : "○";
+    if (checkmark)
         checkmark->SetEnabled(chosen);
-    }
+    if (auto* outline = button->GetNode().Get<Outline>())
+        outline->SetEnabled(chosen);
 }
 
 void EvolutionPanel::Choose(int index) {

@@ -30,8 +30,8 @@ public:
 
     struct DirectionView {
         engine::Handle<engine::Button> button;
-        engine::Handle<engine::Text> mark;
-        engine::Handle<engine::Image> checkmark;
+        engine::Handle<engine::Text> mark;       // optional
+        engine::Handle<engine::Image> checkmark; // optional
     };
 
     struct View {
@@ -39,7 +39,7 @@ public:
         engine::Handle<engine::Text> title;
         engine::Handle<engine::Text> description;
         engine::Handle<engine::Text> cost;
-        engine::Handle<engine::Text> monsterName;
+        engine::Handle<engine::Text> monsterName; // optional
         std::array<DirectionView, DirectionCount> directions;
         engine::Handle<engine::Button> back;
         engine::Handle<engine::Button> confirm;
@@ -68,6 +68,7 @@ private:
     PlacedItem* EligibleMonster() const;
     void ShowMonster(const PlacedItem& monster);
     void RefreshSelection();
+    void RefreshDirection(int index, bool interactable);
 
     View _view;
     std::string _uid;

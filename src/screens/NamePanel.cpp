@@ -6,13 +6,6 @@ namespace dungeon {
 
 using namespace engine;
 
-namespace {
-
-// From the pointer, in screen pixels.
-constexpr Vec2 Offset{100, -150};
-
-} // namespace
-
 void NamePanel::OnCreate() {
     PanelBase::OnCreate();
     Hide();
@@ -28,7 +21,7 @@ void NamePanel::OnOpen(const std::any& data) {
 }
 
 void NamePanel::FollowPointer() {
-    GetNode().SetScreenPosition(Input::PointerPosition() + Offset);
+    GetNode().SetScreenPosition(Input::PointerPosition() + _view.offset);
 }
 
 } // namespace dungeon

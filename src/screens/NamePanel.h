@@ -10,6 +10,8 @@ class NamePanel : public PanelBase {
 public:
     struct View {
         engine::Handle<engine::Text> itemNameText;
+        // From the pointer, in screen pixels.
+        engine::Vec2 offset{100, -150};
     };
 
     explicit NamePanel(View view) : _view(std::move(view)) {}

@@ -25,7 +25,8 @@ void SaveContext() {
         SystemManager::Instance().Narrative()->Save();
 }
 
-std::string InstructionFor(const std::vector<ItemView*>& views) {
+std::string InstructionFor(std::vector<ItemView*> views) {
+    std::erase_if(views, [](const ItemView* view) { return !view->Item(); });
     const auto fresh = std::ranges::count_if(views, [](const ItemView* view) { return !view->Item()->IsResting(); });
     if (views.empty())
         return "当前棋盘没有魔物，请返回委托界面";
@@ -122,7 +123,7 @@ void RouteSelectionPanel::SelectAt(const ItemView* view, const Pointer& pointer)
 
 void RouteSelectionPanel::ShowDetails(const PlacedItem& monster) {
     const std::optional<int> id = monster.MonsterId();
-    if (!id || !ConfigDatabase::Instance()->Items.contains(*id))
+    if (!id || !ConfigDatabase::Require().Items.contains(*id))
         return;
     const auto onReturn = [state = _data.state] {
         state->detailOpen = false;

@@ -1,5 +1,6 @@
 #include "board/BoardFixture.h"
 #include "board/ItemData.h"
+#include "board/TouchInputMode.h"
 #include "core/Ids.h"
 #include "screens/BackpackPanel.h"
 #include "screens/DescriptionPanel.h"
@@ -28,14 +29,20 @@ TEST_F(BackpackScreenTest, AnItemCanBeLookedAtAndDroppedOneAtATime) {
     EXPECT_FALSE(UI().IsOpen<ItemActionPanel>());
     Tap("BackpackSlot_1");
     EXPECT_FALSE(TryFind("Use")) << "there is nobody to use a lens on";
-    const Rect menu = Find("ItemActionPanel").ScreenBounds();
-    EXPECT_GE(menu.min.x, 8);
-    EXPECT_LE(menu.max.y, 1080 - 8);
     Tap("Drop");
     EXPECT_EQ(Find("BackpackSlot_1").FindChild("Quantity")->Get<Text>()->text, "2");
     Tap("BackpackSlot_1");
     Tap("Examine");
     EXPECT_THAT(ShownTexts(), IsSupersetOf({"道具详情", "持有：2"}));
+}
+
+TEST_F(BackpackScreenTest, ThePopUpStaysOnTheScreenWhenItGrowsARow) {
+    TouchInputMode::LastTapPosition() = {1900, 1000};
+    for (const ItemActionData& actions : {ItemActionData{}, ItemActionData{.onUse = [] {}}}) {
+        const Rect menu = UI().Open<ItemActionPanel>(actions)->GetNode().ScreenBounds();
+        EXPECT_EQ(menu.max, (Vec2{1920 - 8, 1080 - 8}));
+        EXPECT_EQ(menu.Height(), actions.onUse ? 280 : 225);
+    }
 }
 
 TEST_F(BackpackScreenTest, ARefusedUseKeepsItOpenAndClosingCallsBackOnce) {

@@ -43,10 +43,12 @@ TEST_F(CommissionScreenTest, TheStorysWordingIsUsedUnlessItIsAPlaceholder) {
         panel.SetTextContext(objective, payment);
         EXPECT_THAT(ShownTexts(), IsSupersetOf({shownObjective, shownPayment}));
     }
+}
 
-    UI().Close(&panel);
-    UI().Open<CommissionPanel>(901);
-    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("[CommissionPanel] 找不到委托配置 id = 901"));
+TEST_F(CommissionScreenTest, AButtonThatTheLayoutLacksIsReported) {
+    Scenes::CreateRoot("Bare").Add<CommissionPanel>(CommissionPanel::View{});
+    EXPECT_THAT(TakeLog(Log::Level::Error),
+                ElementsAre("[CommissionPanel] CloseButton 未赋值!", "[CommissionPanel] btn_AcceptCommission 未赋值!"));
 }
 
 TEST_F(CommissionScreenTest, ARouteCanBeWeighedTakenBackAndConfirmed) {
@@ -132,6 +134,21 @@ TEST_F(StorylessScreensTest, TheCommissionScreenMakesTheEntryItself) {
     ASSERT_THAT(Commissions(), SizeIs(1));
     EXPECT_EQ(Commissions().front().targetMonsterId, Cook);
     EXPECT_TRUE(Commissions().front().wrongRoute);
+}
+
+TEST_F(StorylessScreensTest, AFailedOpenLeavesNoEarlierContractToAccept) {
+    ConfigDatabase::Instance()->Contracts[900] = {.id = 900, .targetMonsterId = Slime};
+    const std::pair<std::any, const char*> cases[] = {{{}, "[CommissionPanel] OnOpen 未传入委托 id"},
+                                                      {std::string("九百"), "[CommissionPanel] 无法解析委托 id: 九百"},
+                                                      {901, "[CommissionPanel] 找不到委托配置 id = 901"}};
+    for (const auto& [data, error] : cases) {
+        UI().Close(UI().Open<CommissionPanel>(900));
+        UI().Open<CommissionPanel>(data);
+        EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(error));
+        Tap("AcceptCommission");
+        ASSERT_FALSE(RouteSelectionPanel::IsShowing()) << error;
+        UI().Close<CommissionPanel>();
+    }
 }
 
 TEST_F(StorylessScreensTest, TheSettlementPaysAndTheNextDayWaitsForTheFade) {
