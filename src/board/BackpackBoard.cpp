@@ -108,7 +108,7 @@ std::vector<BackpackCell*> BackpackBoard::CellsUnder(const ItemShapeDefinition& 
 std::optional<Vec2i> BackpackBoard::ScreenToBoardCoord(Vec2 screenPoint) const {
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x)
-            if (const BackpackCell* cell = GetCell(x, y); cell && cell->GetNode().ContainsScreenPoint(screenPoint))
+            if (const BackpackCell* cell = GetCell(x, y); cell && cell->ScreenBounds().Contains(screenPoint))
                 return Vec2i{x, y};
     return std::nullopt;
 }
@@ -120,7 +120,7 @@ PlacedItem* BackpackBoard::OccupantAt(Vec2 screenPoint) const {
 
 Vec2 BackpackBoard::GetCellLocalPosition(Vec2i coord) const {
     const BackpackCell* cell = GetCell(coord);
-    return cell && _view.itemsRoot ? ItemsRoot().ToLocal(cell->GetNode().ScreenBounds().min) : Vec2{};
+    return cell && _view.itemsRoot ? ItemsRoot().ToLocal(cell->ScreenBounds().min) : Vec2{};
 }
 
 void BackpackBoard::RepaintCells() {
@@ -175,22 +175,23 @@ void BackpackBoard::RemoveItem(PlacedItem& item) {
     UnregisterItem(item.View);
 }
 
-ItemView* BackpackBoard::CreateItemOnBoard(const ShapePtr& def, Vec2i origin, int rotation) {
+ItemView* BackpackBoard::CreateItemOnBoard(const ShapePtr& def, Vec2i origin, int rotation,
+                                           const ItemViewTemplate& viewTemplate) {
     if (!def || !CanPlace(*def, origin, rotation))
         return nullptr;
-    ItemView& view = ItemView::Create(ItemsRoot(), "Monster_" + def->Id);
+    ItemView& view = ItemView::Create(ItemsRoot(), "Monster_" + def->Id, viewTemplate);
     view.Init(def, this, rotation, origin);
     return &view;
 }
 
+Node& BackpackBoard::DragLayerOf(const Canvas& canvas) {
+    Node* existing = canvas.GetNode().FindChild(DragLayerName);
+    return existing ? *existing : canvas.GetNode().AddChild(DragLayerName);
+}
+
 Node* BackpackBoard::GetOrCreateDragLayer() {
-    if (_dragLayer)
-        return _dragLayer;
-    const Canvas* canvas = GetNode().GetInParents<Canvas>();
-    if (!canvas)
-        return nullptr;
-    Node* existing = canvas->GetNode().FindChild(DragLayerName);
-    _dragLayer = existing ? existing : &canvas->GetNode().AddChild(DragLayerName);
+    if (const Canvas* canvas = _dragLayer ? nullptr : GetNode().GetInParents<Canvas>())
+        _dragLayer = DragLayerOf(*canvas);
     return _dragLayer;
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "board/BackpackCell.h"
+#include "board/ItemViewTemplate.h"
 #include "board/MonsterIncomeConfig.h"
 #include "board/TileAffinityConfig.h"
 #include "engine/widgets/Text.h"
+
+namespace engine {
+class Canvas;
+}
 
 namespace dungeon {
 
@@ -61,9 +66,12 @@ public:
     // The view lives on.
     void RemoveItem(PlacedItem& item);
     // None when the shape does not fit there.
-    ItemView* CreateItemOnBoard(const ShapePtr& def, engine::Vec2i origin, int rotation);
+    ItemView* CreateItemOnBoard(const ShapePtr& def, engine::Vec2i origin, int rotation,
+                                const ItemViewTemplate& viewTemplate = {});
 
-    // Above everything else in the board's canvas. None without a canvas.
+    // Where dragged views are shown, above everything else in the canvas.
+    static engine::Node& DragLayerOf(const engine::Canvas& canvas);
+    // That of the board's own canvas. None without a canvas.
     engine::Node* GetOrCreateDragLayer();
     // A monster is being dragged, from the board or from the storage.
     bool IsEditing() const;

@@ -23,6 +23,7 @@ public:
     std::array<engine::SpritePtr, 4> SpecialIcons;
     engine::Handle<PlacedItem> Occupant;
 
+    engine::Rect ScreenBounds() const { return GetNode().ScreenBounds(); }
     SpecialTileType SpecialType() const { return _specialType; }
     bool IsObstacle() const { return _specialType != SpecialTileType::None; }
     void SetSpecialType(SpecialTileType type);

@@ -32,7 +32,7 @@ const ItemConfig* RecordOf(const PlacedItem& monster) {
         Log::Warning("[DecomposePanel] Def.Id 非数字：{}", monster.Def->Id);
         return nullptr;
     }
-    const ItemConfig* record = ConfigDatabase::Instance()->Items.Find(*id);
+    const ItemConfig* record = ConfigDatabase::Require().Items.Find(*id);
     if (!record)
         Log::Warning("[DecomposePanel] Items 表找不到 id={}", *id);
     return record;

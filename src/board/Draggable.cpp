@@ -106,7 +106,8 @@ void Draggable::RotateDragged() {
 void Draggable::CancelDrag() {
     if (!_touch.Pressed())
         return;
-    _touch.Pointer()->mayClick = false;
+    if (!TapSurvivesCancel())
+        _touch.Pointer()->mayClick = false;
     const bool wasDragging = _dragging;
     EndPress();
     if (wasDragging)

@@ -31,7 +31,9 @@ protected:
     enum class Swipe { Ignored, Scrolls };
     explicit Draggable(Swipe swipe) : _swipe(swipe) {}
 
-    virtual bool TakesPress() const { return true; }
+    virtual bool TakesPress() { return true; }
+    // A press that is cancelled before it lifted anything may still end as a tap.
+    virtual bool TapSurvivesCancel() const { return true; }
     virtual bool CanLift() const = 0;
     // Once for a hold that could not lift anything.
     virtual void OnRefused() {}

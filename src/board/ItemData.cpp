@@ -22,16 +22,14 @@ ShapePtr FindShape(const std::string& id) {
 }
 
 ItemData Describe(int monsterId, const PlacedItem& monster) {
-    const ConfigDatabase* config = ConfigDatabase::Instance();
-    if (!config)
-        throw std::runtime_error("[ItemData] ConfigDatabase 尚未初始化");
-    const ItemConfig& item = config->Items.at(monsterId);
+    const ConfigDatabase& config = ConfigDatabase::Require();
+    const ItemConfig& item = config.Items.at(monsterId);
 
     ItemData data = ItemData::FromConfig(item);
     data.hasMonsterInstance = true;
     data.monsterResting = monster.IsResting();
     data.itemName = EvolutionPanel::MonsterName(item.name, monster.EvolutionKind);
-    std::vector lines{ItemData::HeaderLine(config->Monsters.at(monsterId)), ItemData::StateLine(data.monsterResting)};
+    std::vector lines{ItemData::HeaderLine(config.Monsters.at(monsterId)), ItemData::StateLine(data.monsterResting)};
     if (monster.Evolved)
         lines.push_back(EvolutionPanel::Effect(monster.EvolutionKind));
     lines.push_back(item.description);

@@ -11,6 +11,7 @@
 #include "screens/BackpackPanel.h"
 #include "screens/EvolutionPanel.h"
 #include "screens/ItemActionPanel.h"
+#include "screens/NamePanel.h"
 #include "ui/SpriteLoader.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
@@ -21,6 +22,7 @@ using namespace engine;
 
 namespace {
 
+constexpr Vec2 ResidueGhostSize{92, 92};
 constexpr Color TargetOutline{0.25f, 1, 0.45f};
 constexpr Color NoTargetOutline{0.8f, 0.2f, 0.2f};
 
@@ -37,7 +39,7 @@ const PlacedItem* EvolutionTargetAt(Vec2 point) {
 
 } // namespace
 
-void ItemSlot::Bind(int index, SpritePtr emptySprite) {
+void ItemSlot::Bind(int index, SpritePtr emptySprite, const std::function<const ItemStack*(int)>&) {
     SlotIndex = index;
     InventoryModel* backpack = InventoryModel::Instance();
     Refresh(backpack ? backpack->GetSlot(index) : nullptr, std::move(emptySprite));
@@ -106,7 +108,17 @@ void ItemSlot::OnSecondaryClick() {
             .data = _item, .onDrop = [index = SlotIndex] { InventoryModel::Instance()->RemoveItem(index, 1); }});
 }
 
-bool ItemSlot::TakesPress() const {
+void ItemSlot::OnPointerEnter() {
+    if (!TouchInputMode::Enabled && _item)
+        UIManager::Instance()->Open<NamePanel>(_item->itemName);
+}
+
+void ItemSlot::OnPointerExit() {
+    if (!TouchInputMode::Enabled)
+        UIManager::Instance()->Close<NamePanel>();
+}
+
+bool ItemSlot::TakesPress() {
     return !GetNode().Get<ShopSlotDragger>();
 }
 
@@ -117,7 +129,7 @@ bool ItemSlot::CanLift() const {
 
 void ItemSlot::OnLift(const PointerState&) {
     _residueGhost =
-        UIManager::Instance()->RootCanvas()->GetNode().AddChild("残质拖拽预览", Placement::At({}, {92, 92}));
+        UIManager::Instance()->RootCanvas()->GetNode().AddChild("残质拖拽预览", Placement::At({}, ResidueGhostSize));
     _residueGhost->Add<Image>(Icon().sprite).catchesPointer = false;
     _residueGhost->Add<Outline>().offset = {3, 3};
 }

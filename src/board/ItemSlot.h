@@ -11,7 +11,7 @@ struct ItemStack;
 
 // One slot of the backpack, the shop or the decompose screen: an icon, a count and a second line. In the backpack, the
 // residue can be dragged out of it onto a monster to start an evolution.
-class ItemSlot : public Draggable, public engine::ClickHandler {
+class ItemSlot : public Draggable, public engine::ClickHandler, public engine::HoverHandler {
 public:
     struct View {
         engine::Handle<engine::Text> quantityText;
@@ -31,12 +31,13 @@ public:
     std::function<void(int)> OnLeftClickedOverride;
     std::function<void(int)> OnRightClickedOverride;
 
-    // Shows the backpack's slot of that index.
-    void Bind(int index, engine::SpritePtr emptySprite);
+    // Shows the backpack's slot of that index, whatever the provider would give.
+    void Bind(int index, engine::SpritePtr emptySprite, const std::function<const ItemStack*(int)>& provider = {});
     void Refresh(const ItemStack* stack, engine::SpritePtr emptySprite);
     // Supersedes any icon that is still loading.
     void SetIcon(engine::SpritePtr sprite);
     void SetSelected(bool selected);
+    bool IsSelected() const { return _view.selectedShader->IsActive(); }
     void SetSubText(const std::string& text);
     // A negative stock is unlimited, and not shown.
     void SetStock(int stock);
@@ -45,9 +46,12 @@ public:
 
     void CancelResidueDrag() { CancelDrag(); }
     void OnClick(const engine::Pointer& pointer) override;
+    // With a mouse, the item's name follows the pointer.
+    void OnPointerEnter() override;
+    void OnPointerExit() override;
 
 protected:
-    bool TakesPress() const override;
+    bool TakesPress() override;
     bool CanLift() const override;
     void OnLift(const engine::PointerState& pointer) override;
     void OnFollow(engine::Vec2 point) override;

@@ -11,7 +11,6 @@
 #include "engine/Log.h"
 #include "screens/DescriptionPanel.h"
 #include "screens/RouteSelectionPanel.h"
-#include "ui/Theme.h"
 #include "ui/ToastManager.h"
 #include "ui/UIManager.h"
 
@@ -21,7 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float Pitch = Theme::CellSize + Theme::CellSpacing;
 constexpr float GhostAlpha = 0.75f;
 constexpr Color RestingTint = Color::Grey(0.38f);
 constexpr Color BodyShade = Color::Grey(0.36f);
@@ -34,46 +32,46 @@ constexpr Placement FromCorner(Vec2 position = {}, Vec2 size = {}) {
 
 } // namespace
 
-ItemView& ItemView::Create(Node& parent, std::string name) {
-    Node& node = parent.AddChild(std::move(name), FromCorner());
-    node.Add<CanvasGroup>();
-    ItemView& view = node.Add<ItemView>();
-    view._body = node.AddChild("Body").Add<ShapeGraphic>(ShapeGraphic::Style::Body);
-    view._cellRoot = node.AddChild("Cells");
-    view._edge = node.AddChild("Edge").Add<ShapeGraphic>(ShapeGraphic::Style::Edge);
-    return view;
+ItemView& ItemView::Create(Node& parent, std::string name, const ItemViewTemplate& look) {
+    return parent.AddChild(std::move(name), FromCorner()).Add<ItemView>(look, false);
 }
 
-ItemView& ItemView::CreateGhost(Node& parent, ShapePtr def) {
-    ItemView& ghost = Create(parent, "Ghost_" + def->Id);
-    ghost._isGhost = true;
+ItemView& ItemView::CreateGhost(Node& parent, ShapePtr def, const ItemViewTemplate& look) {
+    ItemView& ghost = parent.AddChild("Ghost_" + def->Id, FromCorner()).Add<ItemView>(look, true);
     auto& group = ghost.GetNode().GetOrAdd<CanvasGroup>();
     group.alpha = GhostAlpha;
     group.blocksPointer = false;
-    ghost.Adopt(std::move(def), 0);
+    ghost.Def = std::move(def);
+    ghost.Rebuild();
     return ghost;
 }
 
-void ItemView::Adopt(ShapePtr def, int rotation) {
-    _item = std::make_unique<PlacedItem>(std::move(def));
-    _item->View = this;
-    SetRotationSilently(rotation);
-}
-
 void ItemView::Init(ShapePtr def, BackpackBoard* board, int rotation, std::optional<Vec2i> preferredOrigin) {
-    _board = board;
-    Adopt(std::move(def), rotation);
+    if (!def)
+        throw std::invalid_argument("A monster needs a shape.");
+    Def = std::move(def);
+    Board = board;
+    _item.reset();
+    SetRotationSilently(rotation);
     if (!board)
         return;
     board->RegisterItem(this);
     if (const std::optional<Vec2i> origin = board->FindOrigin(*_item, preferredOrigin))
         board->PlaceItem(*_item, *origin, rotation);
     else
-        Log::Warning("[ItemView] 没有空位放下 {}", _item->Def->Id);
+        Log::Warning("[ItemView] 没有空位放下 {}", Def->Id);
+}
+
+PlacedItem* ItemView::EnsureItem() {
+    if (!_item && Def) {
+        _item = std::make_unique<PlacedItem>(Def);
+        _item->View = this;
+    }
+    return Item();
 }
 
 void ItemView::SetInstanceState(const std::string& uid, bool evolved, int usedDay, const std::string& evolutionKind) {
-    if (!_item)
+    if (!EnsureItem())
         return;
     if (!uid.empty())
         _item->Uid = uid;
@@ -84,46 +82,59 @@ void ItemView::SetInstanceState(const std::string& uid, bool evolved, int usedDa
 }
 
 void ItemView::SetRotationSilently(int rotation) {
-    if (!_item)
+    if (!EnsureItem())
         return;
     _item->Rotation = rotation;
     Rebuild();
 }
 
 void ItemView::Rebuild() {
-    if (!_item || !_item->Def)
+    if (!Def || !EnsureItem())
         return;
-    const ItemShapeDefinition& def = *_item->Def;
-    GetNode().rect.size = def.GetSize(_item->Rotation).ToVec2() * Pitch - Vec2{Theme::CellSpacing, Theme::CellSpacing};
-
-    const std::vector<Vec2i>& cells = def.GetNormalizedShape(_item->Rotation);
-    while (_shapeCells.size() < cells.size())
-        _shapeCells.emplace_back(_cellRoot->AddChild("Cell").Add<Image>(nullptr, Image::Fit::KeepAspect));
-
-    const SpritePtr icon = def.GetIcon(_item->Evolved);
+    if (!_cellRoot) {
+        _body = GetNode().AddChild("Body").Add<ShapeGraphic>(ShapeGraphic::Style::Body);
+        _cellRoot = GetNode().AddChild("Cells");
+        _edge = GetNode().AddChild("Edge").Add<ShapeGraphic>(ShapeGraphic::Style::Edge);
+    }
+    GetNode().rect.size = Def->GetSize(_item->Rotation).ToVec2() * Pitch() - Vec2{_look.Spacing, _look.Spacing};
     const Color light = _item->IsResting() ? RestingTint : Color::White();
+    ArrangeCells(light);
+    TraceOutline(light);
+}
+
+void ItemView::ArrangeCells(Color light) {
+    const std::vector<Vec2i>& cells = Def->GetNormalizedShape(_item->Rotation);
+    while (_shapeCells.size() < cells.size())
+        _shapeCells.emplace_back(_look.ShapeCellTemplate ? _look.ShapeCellTemplate(*_cellRoot)
+                                                         : _cellRoot->AddChild("Cell").Add<Image>());
+
+    const SpritePtr icon = Def->GetIcon(_item->Evolved);
     for (std::size_t i = 0; i < _shapeCells.size(); ++i) {
         Image& image = *_shapeCells[i];
         image.GetNode().SetActive(i < cells.size());
         if (i >= cells.size())
             continue;
-        image.GetNode().rect = FromCorner(cells[i].ToVec2() * Pitch, {Theme::CellSize, Theme::CellSize});
+        image.GetNode().rect = FromCorner(cells[i].ToVec2() * Pitch(), {_look.CellSize, _look.CellSize});
         image.sprite = icon;
-        image.color = icon || _item->IsResting() ? light : def.Color;
+        image.fit = Image::Fit::KeepAspect;
+        image.color = icon || _item->IsResting() ? light : Def->Color;
+        image.catchesPointer = true;
     }
+}
 
+void ItemView::TraceOutline(Color light) {
     for (ShapeGraphic* graphic : {_body.Get(), _edge.Get()}) {
-        graphic->shape = _item->Def;
+        graphic->shape = Def;
         graphic->rotation = _item->Rotation;
-        graphic->spacing = Theme::CellSpacing;
+        graphic->spacing = _look.Spacing;
     }
     _body->color = light * BodyShade;
     _edge->color = light;
 }
 
 void ItemView::StageFromStorage() {
-    _board->RepaintCells();
-    _board->CommitEdit();
+    Board->RepaintCells();
+    Board->CommitEdit();
 }
 
 void ItemView::SendToStorage() {
@@ -133,20 +144,30 @@ void ItemView::SendToStorage() {
 }
 
 void ItemView::Discard() {
-    if (_board && _item)
-        _board->RemoveItem(*_item);
+    if (Board && _item)
+        Board->RemoveItem(*_item);
     GetNode().Destroy();
 }
 
+void ItemView::OnCreate() {
+    if (!Board && !_isGhost)
+        Board = BackpackBoard::Instance();
+}
+
+void ItemView::OnStart() {
+    if (_shapeCells.empty())
+        Rebuild();
+}
+
 void ItemView::OnEnable() {
-    if (_board && !GetNode().IsDoomed())
-        _board->RegisterItem(this);
+    if (Board && _item && !GetNode().IsDoomed())
+        Board->RegisterItem(this);
 }
 
 void ItemView::OnDisable() {
     Draggable::OnDisable();
-    if (_board)
-        _board->UnregisterItem(this);
+    if (Board)
+        Board->UnregisterItem(this);
 }
 
 void ItemView::OnClick(const Pointer& pointer) {
@@ -155,38 +176,38 @@ void ItemView::OnClick(const Pointer& pointer) {
     if (RouteSelectionPanel::IsShowing())
         RouteSelectionPanel::Active()->SelectAt(this, pointer);
     else if (Preparation::IsOn())
-        UIManager::Instance()->Open<DescriptionPanel>(DescriptionPanel::OpenContext{
-            .item = ItemData::FromMonster(*_item), .icon = _item->Def->GetIcon(_item->Evolved)});
+        UIManager::Instance()->Open<DescriptionPanel>(
+            DescriptionPanel::OpenContext{.item = ItemData::FromMonster(*_item), .icon = Def->GetIcon(_item->Evolved)});
 }
 
 bool ItemView::CanEdit() const {
-    return _board && _item && !Preparation::IsBoardLocked() && !Preparation::IsOver() &&
+    return Board && _item && !Preparation::IsBoardLocked() && !Preparation::IsOver() &&
            !TouchDragOverlay::IsScreenTaken();
 }
 
 void ItemView::OnLift(const PointerState& pointer) {
     _originalOrigin = _item->Origin;
     _originalRotation = _item->Rotation;
-    _grabCellOffset = _board->ScreenToBoardCoord(pointer.pressPosition).value_or(_item->Origin) - _item->Origin;
-    GetNode().GetOrAdd<CanvasGroup>().alpha = DragAlpha;
+    _grabCellOffset = Board->ScreenToBoardCoord(pointer.pressPosition).value_or(_item->Origin) - _item->Origin;
+    GetNode().GetOrAdd<CanvasGroup>().alpha = _look.DragAlpha;
     _originalParent = GetNode().Parent();
-    if (Node* layer = _board->GetOrCreateDragLayer())
+    if (Node* layer = Board->GetOrCreateDragLayer())
         GetNode().SetParentKeepingScreenPosition(*layer);
-    _board->RemoveItem(*_item);
+    Board->RemoveItem(*_item);
 }
 
 void ItemView::OnFollow(Vec2 point) {
-    GetNode().SetLocalPosition(GetNode().Parent()->ToLocal(point) - _grabCellOffset.ToVec2() * Pitch);
-    _board->RepaintCells();
+    GetNode().SetLocalPosition(GetNode().Parent()->ToLocal(point) - _grabCellOffset.ToVec2() * Pitch());
+    Board->RepaintCells();
     _targetOrigin.reset();
-    const std::optional<Vec2i> coord = _board->ScreenToBoardCoord(point);
+    const std::optional<Vec2i> coord = Board->ScreenToBoardCoord(point);
     if (!coord)
         return;
 
     const Vec2i origin = *coord - _grabCellOffset;
-    if (_board->CanPlace(*_item->Def, origin, _item->Rotation, Item()))
+    if (Board->CanPlace(*Def, origin, _item->Rotation, Item()))
         _targetOrigin = origin;
-    for (BackpackCell* cell : _board->CellsUnder(*_item->Def, origin, _item->Rotation))
+    for (BackpackCell* cell : Board->CellsUnder(*Def, origin, _item->Rotation))
         cell->Image->color = (_targetOrigin ? FitsTint : BlockedTint).WithAlpha(cell->Image->color.a);
 }
 
@@ -206,28 +227,28 @@ void ItemView::OnDrop(Vec2 point, bool inCancelBand) {
     } else if (shop && shop->IsStorageMode() && shop->IsPointerOverAnySlot(point)) {
         DropOnStorage();
     } else if (_targetOrigin) {
-        _board->PlaceItem(*_item, *_targetOrigin, _item->Rotation);
-        _board->CommitEdit();
+        Board->PlaceItem(*_item, *_targetOrigin, _item->Rotation);
+        Board->CommitEdit();
     } else {
         PutBack();
     }
 }
 
 void ItemView::OnAbort() {
-    if (!_board)
+    if (!Board)
         return;
     LeaveDragLayer();
     PutBack();
 }
 
 void ItemView::LeaveDragLayer() {
-    _board->RepaintCells();
+    Board->RepaintCells();
     GetNode().GetOrAdd<CanvasGroup>().alpha = 1;
     GetNode().SetParent(*_originalParent);
 }
 
 void ItemView::PutBack() {
-    _board->PlaceItem(*_item, _originalOrigin, _originalRotation);
+    Board->PlaceItem(*_item, _originalOrigin, _originalRotation);
 }
 
 void ItemView::DropInCancelBand() {
@@ -242,7 +263,7 @@ void ItemView::DropInCancelBand() {
 void ItemView::DropOnDecomposeSlot(DecomposePanel& panel) {
     if (panel.TryAccept(Item())) {
         GetNode().SetActive(false);
-        _board->CommitEdit();
+        Board->CommitEdit();
         return;
     }
     PutBack();
@@ -254,11 +275,11 @@ void ItemView::DropOnStorage() {
         Log::Warning("[ItemView] 仓库已满，无法退回");
         PutBack();
     } else if (!_item->MonsterId()) {
-        Log::Warning("[ItemView] Def.Id 非数字，无法退回：{}", _item->Def->Id);
+        Log::Warning("[ItemView] Def.Id 非数字，无法退回：{}", Def->Id);
         PutBack();
     } else {
         SendToStorage();
-        _board->CommitEdit();
+        Board->CommitEdit();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Draggable.h"
+#include "board/ItemViewTemplate.h"
 #include "board/PlacedItem.h"
 #include "engine/widgets/Image.h"
 
@@ -14,12 +15,16 @@ class ShapeGraphic;
 // press lifts it, to be moved, stored or decomposed. A ghost is the untouchable preview of a stored monster.
 class ItemView : public Draggable, public engine::ClickHandler {
 public:
-    static constexpr float DragAlpha = 0.85f;
-
-    ItemView() : Draggable(Swipe::Ignored) {}
+    ItemView(ItemViewTemplate look, bool isGhost)
+        : Draggable(Swipe::Ignored), _look(std::move(look)), _isGhost(isGhost) {}
     // A view on a new node, with no monster until Init.
-    static ItemView& Create(engine::Node& parent, std::string name);
-    static ItemView& CreateGhost(engine::Node& parent, ShapePtr def);
+    static ItemView& Create(engine::Node& parent, std::string name, const ItemViewTemplate& look = {});
+    static ItemView& CreateGhost(engine::Node& parent, ShapePtr def, const ItemViewTemplate& look);
+
+    // A view that has a shape and no monster makes one when it is next drawn.
+    ShapePtr Def;
+    // By default the scene's, and none for a ghost.
+    engine::Handle<BackpackBoard> Board;
 
     // Makes a new monster and places it: at the preferred origin, or else the first that is free.
     void Init(ShapePtr def, BackpackBoard* board, int rotation, std::optional<engine::Vec2i> preferredOrigin = {});
@@ -43,20 +48,27 @@ public:
     void OnClick(const engine::Pointer& pointer) override;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
 
-    bool TakesPress() const override { return CanEdit(); }
+    bool TakesPress() override { return CanEdit(); }
+    bool TapSurvivesCancel() const override { return false; }
     bool CanLift() const override { return CanEdit(); }
     void OnLift(const engine::PointerState& pointer) override;
     void OnFollow(engine::Vec2 point) override;
-    bool CanRotate() const override { return _item->Def->CanRotate; }
+    bool CanRotate() const override { return Def->CanRotate; }
     void OnRotate() override;
     void OnDrop(engine::Vec2 point, bool inCancelBand) override;
     void OnAbort() override;
 
 private:
-    void Adopt(ShapePtr def, int rotation);
+    // None without a shape.
+    PlacedItem* EnsureItem();
+    float Pitch() const { return _look.CellSize + _look.Spacing; }
+    void ArrangeCells(engine::Color light);
+    void TraceOutline(engine::Color light);
     bool CanEdit() const;
     void LeaveDragLayer();
     void PutBack();
@@ -64,9 +76,9 @@ private:
     void DropOnDecomposeSlot(DecomposePanel& panel);
     void DropOnStorage();
 
-    engine::Handle<BackpackBoard> _board;
+    ItemViewTemplate _look;
+    bool _isGhost;
     std::unique_ptr<PlacedItem> _item;
-    bool _isGhost = false;
     engine::Handle<engine::Node> _cellRoot;
     std::vector<engine::Handle<engine::Image>> _shapeCells;
     engine::Handle<ShapeGraphic> _body;

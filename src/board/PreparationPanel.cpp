@@ -39,6 +39,10 @@ void PreparationPanel::OnInit() {
     _view.shopButton->clicked.Connect(this, &ShopPanel::OpenItemShop);
     _view.abyssButton->clicked.Connect(this, [] { UIManager::Instance()->Open<AbyssalAltarPanel>(); });
     _view.monsterBackpackButton->clicked.Connect(this, &ShopPanel::OpenMonsterStorage);
+    if (_view.calculateIncomeButton)
+        _view.calculateIncomeButton->clicked.Connect(this, &PreparationPanel::RefreshIncome);
+    if (_view.specialPreviewButton)
+        _view.specialPreviewButton->GetNode().SetActive(false);
     BackpackChanged::Register(this, &PreparationPanel::RefreshIncome);
     if (VisitSystem* visits = SystemManager::Instance().VisitSystem())
         visits->OnCurrentVisitorChanged.Connect(this, &LogVisitor);

@@ -15,7 +15,9 @@ public:
         engine::Handle<engine::Button> shopButton;
         engine::Handle<engine::Button> abyssButton;
         engine::Handle<engine::Button> monsterBackpackButton;
+        engine::Handle<engine::Button> calculateIncomeButton; // optional: the income refreshes itself
         engine::Handle<engine::Text> incomeText;
+        engine::Handle<engine::Button> specialPreviewButton; // optional, and hidden: there are no special commissions
     };
 
     explicit PreparationPanel(View view) : _view(std::move(view)) {}

@@ -58,7 +58,7 @@ ShopPanel& ShopPanel::Build(Node& parent) {
                                     .scroll = scroll,
                                     .slotGrid = grid,
                                     .emptySprite = ItemSlot::LoadEmptySprite(),
-                                    .preloadIds = {1, 2, 3, 4, 5, 6, 7}});
+                                    .itemShopIds = {1, 2, 3, 4, 5, 6, 7}});
 }
 
 ShopPanel::SlotView ShopPanel::BuildSlot(std::string name) const {

@@ -1,6 +1,7 @@
 #include "board/ShopPanel.h"
 
 #include "audio/AudioManager.h"
+#include "board/BackpackBoard.h"
 #include "board/ItemSlot.h"
 #include "board/Preparation.h"
 #include "board/ShapeGraphic.h"
@@ -31,12 +32,16 @@ ShopOpenData StorageView() {
     return {ShopCategory::Monster, MonsterStorageModel::Instance().Items(), true};
 }
 
-std::string TitleOf(const ShopOpenData& view) {
-    if (!view.title.empty())
-        return view.title;
-    if (view.freeMode)
-        return "魔物仓库";
-    return view.category == ShopCategory::Monster ? "魔物商店" : "商店";
+Node* FindDragLayer() {
+    const UIManager* panels = UIManager::Instance();
+    if (const Canvas* canvas = panels ? panels->RootCanvas() : nullptr)
+        return &BackpackBoard::DragLayerOf(*canvas);
+    Log::Error("[ShopPanel] UIManager 未初始化或找不到根 Canvas");
+    return nullptr;
+}
+
+ItemDataPtr Share(ItemData data) {
+    return std::make_shared<const ItemData>(std::move(data));
 }
 
 std::vector<int> ItemsOnSale(const ConfigDatabase& config) {
@@ -67,13 +72,16 @@ void ShopPanel::OpenMonsterStorage() {
 }
 
 void ShopPanel::OnInit() {
+    _dragLayer = FindDragLayer();
     MonsterStorageModel::Instance().OnChanged.Connect(this, &ShopPanel::RefreshOpenStorage);
     _view.closeButton->clicked.Connect(this, &ShopPanel::OnEscapePressed);
     StartTask(PreloadIcons());
 }
 
 Routine ShopPanel::PreloadIcons() {
-    for (const int id : _view.preloadIds) {
+    std::vector<int> ids = _view.itemShopIds;
+    ids.insert(ids.end(), _view.monsterShopIds.begin(), _view.monsterShopIds.end());
+    for (const int id : ids) {
         const ConfigDatabase* config = ConfigDatabase::Instance();
         const ItemConfig* item = config ? config->Items.Find(id) : nullptr;
         if (!item || item->iconAddress.empty())
@@ -115,6 +123,14 @@ void ShopPanel::RefreshOpenStorage() {
         SwitchToStorage();
 }
 
+const std::string& ShopPanel::TitleOf(const ShopOpenData& view) const {
+    if (!view.title.empty())
+        return view.title;
+    if (view.freeMode)
+        return _view.monsterStorageTitle;
+    return view.category == ShopCategory::Monster ? _view.monsterShopTitle : _view.itemShopTitle;
+}
+
 void ShopPanel::SwitchView(ShopOpenData view) {
     ShopSlotDragger::CancelAllDrags();
     // A storage that only changed its contents stays where the player scrolled it to.
@@ -144,18 +160,18 @@ void ShopPanel::BuildEntries() {
 }
 
 void ShopPanel::AddOffers() {
-    const ConfigDatabase& config = *ConfigDatabase::Instance();
+    const ConfigDatabase& config = ConfigDatabase::Require();
     const RunState& run = RunStateManager::Instance().Run();
     for (const int id : _currentCategory == ShopCategory::Monster ? run.monsterOffers : ItemsOnSale(config)) {
         if (const ItemConfig* item = config.Items.Find(id))
-            _slots.push_back({*item, ItemData::FromConfig(*item), run.shopStock.ValueOr(id, item->stock)});
+            _slots.push_back({*item, Share(ItemData::FromConfig(*item)), run.shopStock.ValueOr(id, item->stock)});
         else
             Log::Error("[ShopPanel] items.json 中找不到商品 id = {}", id);
     }
 }
 
 void ShopPanel::AddStoredMonsters() {
-    const ConfigDatabase& config = *ConfigDatabase::Instance();
+    const ConfigDatabase& config = ConfigDatabase::Require();
     for (const MonsterInstance& monster : *_customMonsters) {
         const ItemConfig* item = config.Items.Find(monster.monsterId);
         if (!item || !config.Monsters.contains(monster.monsterId)) {
@@ -165,7 +181,7 @@ void ShopPanel::AddStoredMonsters() {
         ItemData data = ItemData::FromMonster(monster);
         if (const SpritePtr icon = data.shape ? data.shape->GetIcon(monster.evolved) : nullptr)
             data.iconAddress = "Art/Board/" + icon->Name();
-        _slots.push_back({*item, std::move(data), 1, monster});
+        _slots.push_back({*item, Share(std::move(data)), 1, monster});
     }
     std::ranges::stable_sort(_slots, {}, [&config](const ShopSlot& entry) {
         return std::pair(config.Monsters.at(entry.config.id).level, !entry.instance->evolved);
@@ -196,7 +212,14 @@ void ShopPanel::AddSlot() {
     slot.Bind(index, _view.emptySprite);
     slot.OnLeftClickedOverride = WhileAlive(this, &ShopPanel::OnSlotTapped);
     slot.OnRightClickedOverride = WhileAlive(this, &ShopPanel::OpenBuyPopup);
-    slot.GetNode().Add<ShopSlotDragger>(*this, index);
+
+    auto& dragger = slot.GetNode().Add<ShopSlotDragger>();
+    dragger.Panel = this;
+    dragger.SlotIndex = index;
+    dragger.DragLayer = _dragLayer;
+    dragger.ItemViewTemplate = _view.itemViewTemplate;
+    dragger.CellSize = _view.cellSize > 0 ? _view.cellSize : Theme::CellSize;
+    dragger.Spacing = _view.spacing;
 }
 
 void ShopPanel::DeselectAllSlots() {
@@ -208,7 +231,7 @@ void ShopPanel::DecorateSlot(int index) {
     const SlotView& view = _itemSlots.at(index);
     const ShopSlot* entry = EntryAt(index);
     const bool isMonster = entry && entry->config.type == ItemType::Monster;
-    const MonsterConfig* monster = isMonster ? ConfigDatabase::Instance()->Monsters.Find(entry->config.id) : nullptr;
+    const MonsterConfig* monster = isMonster ? ConfigDatabase::Require().Monsters.Find(entry->config.id) : nullptr;
     view.priceDecoration->SetActive(!_freeMode);
     view.name->text = entry && !_freeMode ? entry->config.name : "";
     view.shape->shape = GetSlotShape(index);
@@ -219,10 +242,10 @@ void ShopPanel::DecorateSlot(int index) {
 void ShopPanel::RefreshSlot(int index) {
     ItemSlot& slot = *_itemSlots.at(index).slot;
     const ShopSlot* entry = EntryAt(index);
-    const ItemStack stack{entry ? std::make_shared<const ItemData>(entry->data) : nullptr, 1};
+    const ItemStack stack = entry ? entry->Stack() : ItemStack{};
     const bool soldOut = entry && entry->stock == 0;
     slot.Refresh(&stack, _view.emptySprite);
-    slot.SetGray(soldOut || (entry && entry->data.monsterResting));
+    slot.SetGray(soldOut || (entry && entry->data->monsterResting));
     slot.SetSubText("");
     if (!entry)
         return;
@@ -231,10 +254,10 @@ void ShopPanel::RefreshSlot(int index) {
         slot.SetStock(entry->stock);
         slot.SetSubText(soldOut ? "售罄" : fmt::format("{}G", entry->config.price));
     }
-    if (entry->data.shape && (_freeMode || soldOut))
-        slot.SetIcon(entry->data.shape->GetIcon(entry->instance && entry->instance->evolved));
+    if (entry->data->shape && (_freeMode || soldOut))
+        slot.SetIcon(entry->data->shape->GetIcon(entry->instance && entry->instance->evolved));
     else
-        LoadIcon(index, entry->data.iconAddress);
+        LoadIcon(index, entry->data->iconAddress);
 }
 
 void ShopPanel::LoadIcon(int index, const std::string& address) {
@@ -272,12 +295,13 @@ void ShopPanel::OpenBuyPopup(int index) {
     if (_freeMode || !entry || entry->stock == 0)
         return;
     UIManager::Instance()->Open<ShopItemActionPanel>(ShopActionData{
-        entry->data, entry->config.price, entry->stock, WhileAlive(this, [this, index] { TryBuy(index); })});
+        *entry->data, entry->config.price, entry->stock, WhileAlive(this, [this, index] { TryBuy(index); })});
 }
 
 void ShopPanel::TryBuy(int index) {
     const ShopSlot* entry = EntryAt(index);
-    if (!entry || entry->stock == 0)
+    // A stored monster is the player's already.
+    if (!entry || entry->stock == 0 || entry->instance)
         return;
     if (entry->config.type == ItemType::Monster && IsStorageFull()) {
         AudioManager::Play("denied");
@@ -353,7 +377,7 @@ const MonsterInstance* ShopPanel::GetSlotInstance(int index) const {
 
 const ItemData* ShopPanel::GetSlotData(int index) const {
     const ShopSlot* entry = EntryAt(index);
-    return entry ? &entry->data : nullptr;
+    return entry ? entry->data.get() : nullptr;
 }
 
 ShapePtr ShopPanel::GetSlotShape(int index) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "board/ItemData.h"
+#include "board/ItemViewTemplate.h"
 #include "core/ConfigRecords.h"
+#include "core/ItemStack.h"
 #include "core/MonsterInstance.h"
 #include "engine/widgets/Control.h"
 #include "engine/widgets/Layout.h"
@@ -38,7 +40,15 @@ public:
         engine::Handle<engine::GridLayout> slotGrid;
         engine::SpritePtr emptySprite;
         // The items whose icons are loaded ahead of time.
-        std::vector<int> preloadIds;
+        std::vector<int> itemShopIds;
+        std::vector<int> monsterShopIds;
+        std::string itemShopTitle = "商店";
+        std::string monsterShopTitle = "魔物商店";
+        std::string monsterStorageTitle = "魔物仓库";
+        // For the drags out of the storage. A cell size that is not positive means the board's.
+        ItemViewTemplate itemViewTemplate;
+        float cellSize = 0;
+        float spacing = Theme::CellSpacing;
     };
 
     explicit ShopPanel(View view) : _view(std::move(view)) {}
@@ -78,10 +88,12 @@ public:
 private:
     struct ShopSlot {
         ItemConfig config;
-        ItemData data;
+        ItemDataPtr data;
         // What is left today; negative is unlimited.
         int stock = 0;
         std::optional<MonsterInstance> instance;
+
+        ItemStack Stack() const { return {data, 1}; }
     };
 
     struct SlotView {
@@ -97,6 +109,7 @@ private:
     void ArrangeSlots();
 
     const ShopSlot* EntryAt(int index) const;
+    const std::string& TitleOf(const ShopOpenData& view) const;
     void SwitchView(ShopOpenData view);
     void BuildEntries();
     void AddOffers();
@@ -114,6 +127,7 @@ private:
     void RecordSale(int index);
 
     View _view;
+    engine::Handle<engine::Node> _dragLayer;
     std::vector<SlotView> _itemSlots;
     std::vector<ShopSlot> _slots;
     std::optional<std::vector<MonsterInstance>> _customMonsters;

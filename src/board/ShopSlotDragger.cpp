@@ -2,6 +2,7 @@
 
 #include "board/BackpackBoard.h"
 #include "board/ItemView.h"
+#include "board/Preparation.h"
 #include "board/ShopPanel.h"
 #include "board/TouchDragOverlay.h"
 #include "engine/Log.h"
@@ -10,41 +11,57 @@ namespace dungeon {
 
 using namespace engine;
 
-ShopSlotDragger::ShopSlotDragger(ShopPanel& panel, int slotIndex)
-    : Draggable(Swipe::Scrolls), _panel(panel), _slotIndex(slotIndex) {}
-
 bool ShopSlotDragger::IsAnyDragging() {
     return dynamic_cast<const ShopSlotDragger*>(TouchDragOverlay::Owner()) != nullptr;
 }
 
+bool ShopSlotDragger::TakesPress() {
+    ResolveDragContext();
+    return true;
+}
+
+void ShopSlotDragger::ResolveDragContext() {
+    if (BackpackBoard* board = BackpackBoard::Instance())
+        Board = board;
+    if (!Panel)
+        Panel = GetNode().GetInParents<ShopPanel>();
+    if (!DragLayer && Board)
+        DragLayer = Board->GetOrCreateDragLayer();
+}
+
+bool ShopSlotDragger::IsBoardReady() const {
+    return Panel && Board && DragLayer && !Preparation::IsBoardLocked();
+}
+
 bool ShopSlotDragger::CanLift() const {
-    BackpackBoard* board = BackpackBoard::Instance();
-    return board && board->GetOrCreateDragLayer() && _panel->GetSlotShape(_slotIndex) && _panel->CanBuy(_slotIndex);
+    return IsBoardReady() && Panel->GetSlotShape(SlotIndex) && Panel->CanBuy(SlotIndex);
 }
 
 void ShopSlotDragger::OnRefused() {
-    if (!_panel->GetSlotData(_slotIndex))
+    if (!IsBoardReady() || Board->IsEditing())
+        return;
+    if (!Panel->GetSlotData(SlotIndex))
         Log::Warning("data 为空，GetSlotData 返回 null");
-    else if (!_panel->GetSlotShape(_slotIndex))
+    else if (!Panel->GetSlotShape(SlotIndex))
         Log::Warning("shape 为空，检查 JSON 的 shapeId 和 ShapeDatabase");
-    else if (!_panel->CanBuy(_slotIndex))
+    else
         Log::Warning("CanBuy 为 false，库存不足");
 }
 
 void ShopSlotDragger::OnLift(const PointerState&) {
-    const MonsterInstance& monster = *_panel->GetSlotInstance(_slotIndex);
+    const MonsterInstance& monster = *Panel->GetSlotInstance(SlotIndex);
     _sourceUid = monster.uid;
     _rotation = 0;
     _targetOrigin.reset();
     SetListScrolling(false);
     _ghost =
-        ItemView::CreateGhost(*BackpackBoard::Instance()->GetOrCreateDragLayer(), _panel->GetSlotShape(_slotIndex));
+        ItemView::CreateGhost(*DragLayer, Panel->GetSlotShape(SlotIndex), {.CellSize = CellSize, .Spacing = Spacing});
     _ghost->SetInstanceState(monster.uid, monster.evolved, monster.usedDay, monster.evolutionKind);
 }
 
 void ShopSlotDragger::OnFollow(Vec2 point) {
-    BackpackBoard& board = *BackpackBoard::Instance();
-    const ItemShapeDefinition& shape = *_ghost->Item()->Def;
+    BackpackBoard& board = *Board;
+    const ItemShapeDefinition& shape = *_ghost->Def;
     _ghost->GetNode().SetScreenPosition(point);
 
     const std::optional<Vec2i> coord = board.ScreenToBoardCoord(point);
@@ -59,7 +76,7 @@ void ShopSlotDragger::OnFollow(Vec2 point) {
 }
 
 bool ShopSlotDragger::CanRotate() const {
-    return _ghost && _ghost->Item()->Def->CanRotate;
+    return _ghost && _ghost->Def->CanRotate;
 }
 
 void ShopSlotDragger::OnRotate() {
@@ -74,15 +91,15 @@ void ShopSlotDragger::OnDrop(Vec2, bool inCancelBand) {
 }
 
 void ShopSlotDragger::PlaceOnBoard() {
-    const MonsterInstance* monster = _panel->GetSlotInstance(_slotIndex);
+    const MonsterInstance* monster = Panel->GetSlotInstance(SlotIndex);
     if (!monster || monster->uid != _sourceUid)
         return;
     ItemView* view =
-        BackpackBoard::Instance()->CreateItemOnBoard(_panel->GetSlotShape(_slotIndex), *_targetOrigin, _rotation);
+        Board->CreateItemOnBoard(Panel->GetSlotShape(SlotIndex), *_targetOrigin, _rotation, ItemViewTemplate);
     if (!view)
         return;
     view->SetInstanceState(monster->uid, monster->evolved, monster->usedDay, monster->evolutionKind);
-    if (_panel->TryBuyForDrag(_slotIndex))
+    if (Panel->TryBuyForDrag(SlotIndex))
         view->StageFromStorage();
     else
         view->Discard();
@@ -92,8 +109,8 @@ void ShopSlotDragger::OnAbort() {
     if (ItemView* ghost = std::exchange(_ghost, nullptr))
         ghost->Discard();
     SetListScrolling(true);
-    if (BackpackBoard* board = BackpackBoard::Instance())
-        board->RepaintCells();
+    if (Board)
+        Board->RepaintCells();
 }
 
 void ShopSlotDragger::SetListScrolling(bool enabled) {

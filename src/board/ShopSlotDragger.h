@@ -1,13 +1,14 @@
 #pragma once
 
 #include "board/Draggable.h"
-#include "engine/Geometry.h"
+#include "board/ItemViewTemplate.h"
 
 #include <optional>
 #include <string>
 
 namespace dungeon {
 
+class BackpackBoard;
 class ItemView;
 class ShopPanel;
 
@@ -15,15 +16,26 @@ class ShopPanel;
 // in the storage until it is dropped where it fits.
 class ShopSlotDragger : public Draggable {
 public:
-    static constexpr engine::Color ValidColor{0.4f, 1, 0.4f, 0.9f};
-    static constexpr engine::Color InvalidColor{1, 0.4f, 0.4f, 0.9f};
+    ShopSlotDragger() : Draggable(Swipe::Scrolls) {}
 
-    ShopSlotDragger(ShopPanel& panel, int slotIndex);
+    int SlotIndex = 0;
+    // By default the shop around the slot, the scene's board and the board's drag layer.
+    engine::Handle<ShopPanel> Panel;
+    engine::Handle<BackpackBoard> Board;
+    engine::Handle<engine::Node> DragLayer;
+    // Of the view that a drop puts on the board.
+    dungeon::ItemViewTemplate ItemViewTemplate;
+    // Of the ghost.
+    float CellSize = Theme::CellSize;
+    float Spacing = Theme::CellSpacing;
+    engine::Color ValidColor{0.4f, 1, 0.4f, 0.9f};
+    engine::Color InvalidColor{1, 0.4f, 0.4f, 0.9f};
 
     static bool IsAnyDragging();
     static void CancelAllDrags() { CancelAll<ShopSlotDragger>(); }
 
 protected:
+    bool TakesPress() override;
     bool CanLift() const override;
     void OnRefused() override;
     void OnLift(const engine::PointerState& pointer) override;
@@ -34,11 +46,12 @@ protected:
     void OnAbort() override;
 
 private:
+    void ResolveDragContext();
+    // Nothing but the slot's contents can stand in the way of a drag.
+    bool IsBoardReady() const;
     void PlaceOnBoard();
     void SetListScrolling(bool enabled);
 
-    engine::Handle<ShopPanel> _panel;
-    int _slotIndex;
     engine::Handle<ItemView> _ghost;
     std::string _sourceUid;
     // The cell that the finger was last over.

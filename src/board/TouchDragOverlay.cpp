@@ -123,6 +123,8 @@ void TouchDragOverlay::ShowDock(bool shown) {
 
 void TouchDragOverlay::OnLateUpdate() {
     if (!_drag.owner) {
+        // An owner that was destroyed never ended its drag.
+        _drag = {};
         if (_view.dock->IsActive())
             ShowDock(false);
     } else if (!_drag.owner->GetNode().IsActiveInScene() || IsScreenTaken()) {

@@ -29,6 +29,18 @@ TEST(TouchWordingTest, LongerPhrasesAreReplacedBeforeTheirParts) {
     EXPECT_EQ(TouchInputMode::AdaptCopy("鼠标左键点击或右键商品，按R旋转"), "点按或点按商品，点击旋转图标");
 }
 
+TEST(IncomeTablesTest, ALaterRowReplacesAnEarlierOne) {
+    MonsterIncomeConfig incomes;
+    incomes.entries = {{.monsterId = 101, .baseIncome = 1}, {.monsterId = 101, .baseIncome = 2}};
+    EXPECT_EQ(incomes.Get(101)->baseIncome, 2);
+
+    TileAffinityConfig tiles;
+    tiles.entries = {{SpecialTileType::OreBlock, {MonsterType::Goblin}},
+                     {SpecialTileType::OreBlock, {MonsterType::Dragon}}};
+    EXPECT_FALSE(tiles.IsAdapted(SpecialTileType::OreBlock, MonsterType::Goblin));
+    EXPECT_TRUE(tiles.IsAdapted(SpecialTileType::OreBlock, MonsterType::Dragon));
+}
+
 class BoardRulesTest : public BoardFixture {
 protected:
     static int IncomeOf(const PlacedItem& monster) {
@@ -52,6 +64,16 @@ TEST_F(BoardRulesTest, ANinthMonsterIsRefusedButTheEightMayMove) {
     const PlacedItem& eighth = Put(Cook, {0, 1});
     EXPECT_FALSE(Board().CanPlace(*Shape(Cook), {3, 3}, 0));
     EXPECT_TRUE(Board().CanPlace(*Shape(Cook), {3, 3}, 0, &eighth));
+}
+
+TEST_F(BoardRulesTest, AViewGivenOnlyAShapeDrawsItselfFromItsTemplate) {
+    const auto addCell = [](Node& parent) -> Image& { return parent.AddChild("OwnCell").Add<Image>(); };
+    ItemView& view =
+        ItemView::Create(Board().ItemsRoot(), "Small", {.CellSize = 40, .Spacing = 2, .ShapeCellTemplate = addCell});
+    view.Def = Shape(Slime);
+    Step();
+    EXPECT_EQ(view.GetNode().Size(), (Vec2{82, 40}));
+    EXPECT_EQ(Find("OwnCell").rect.position, (Vec2{42, 0}));
 }
 
 TEST_F(BoardRulesTest, EachNeighbourAndEachSuitablePatchCountsOnce) {

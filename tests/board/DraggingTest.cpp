@@ -43,6 +43,30 @@ TEST_F(DraggingTest, AStoredMonsterIsHeldTurnedAndPlacedWithItsState) {
     EXPECT_EQ(At({3, 2})->EvolutionKind, "激进");
 }
 
+TEST_F(DraggingTest, AStoredMonsterTintsNothingUntilItReachesTheBoard) {
+    const auto tinted = [] {
+        std::vector<Vec2i> coords;
+        for (const BackpackCell* cell : Board().GridRoot().GetAllInChildren<BackpackCell>())
+            if (!cell->IsObstacle() && cell->Image->color != cell->NormalColor)
+                coords.push_back(cell->Coordinate);
+        return coords;
+    };
+    Storage().Add(Slime);
+    Tap("StorageButton");
+    // The second drag must not start from where the first one ended.
+    for (int drag = 0; drag < 2; ++drag) {
+        Hold(Middle("StorageSlot_1"));
+        EXPECT_THAT(tinted(), IsEmpty());
+        MoveTo(Cell({2, 3}));
+        EXPECT_THAT(tinted(), ElementsAre(Vec2i{2, 3}, Vec2i{3, 3}));
+        MoveTo(CancelBand);
+        EXPECT_EQ(TouchDragOverlay::CancelRegion()->Get<Graphic>()->color, TouchDragOverlay::Red);
+        Release(CancelBand);
+        EXPECT_THAT(tinted(), IsEmpty());
+        EXPECT_EQ(Storage().Count(), 1);
+    }
+}
+
 TEST_F(DraggingTest, AnEarlySwipeScrollsTheStorageAndNeverLifts) {
     Storage().Add(Slime);
     Tap("StorageButton");
@@ -66,6 +90,17 @@ TEST_F(DraggingTest, ATapShowsDetailsAndAHoldMovesByTheGrabbedCell) {
     EXPECT_FALSE(UI().IsOpen<DescriptionPanel>());
     Tap(Cell({3, 3}));
     EXPECT_TRUE(UI().IsOpen<DescriptionPanel>());
+}
+
+TEST_F(DraggingTest, TheReceptionAndTheIncomeWaitForAMonsterInTheHand) {
+    Put(Slime, {0, 0});
+    Hold(Cell({0, 0}));
+    Wait(0.5f);
+    TapWithSecondFinger(Middle("StartReception"));
+    EXPECT_TRUE(Narrative().IsPreparing());
+    EXPECT_EQ(Find("IncomeText").Get<Text>()->text, "10");
+    Release(CancelBand);
+    EXPECT_EQ(Find("IncomeText").Get<Text>()->text, "0");
 }
 
 TEST_F(DraggingTest, ABadDropUndoesTheTurnAndAFixedShapeDoesNotTurn) {

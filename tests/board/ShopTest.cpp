@@ -5,6 +5,7 @@
 #include "board/TouchDragOverlay.h"
 #include "core/ConfigDatabase.h"
 #include "core/Ids.h"
+#include "narrative/NarrativeSystem.h"
 #include "ui/SpriteLoader.h"
 
 using namespace dungeon;
@@ -64,6 +65,14 @@ TEST_F(ShopTest, ItemsAreListedCheapestFirstAndAHoldOnOneIsStillATap) {
 
     Hold(Middle("StorageSlot_1"));
     EXPECT_FALSE(TouchDragOverlay::IsDragging());
+    Release(Middle("StorageSlot_1"));
+    EXPECT_TRUE(UI().IsOpen<ShopItemActionPanel>());
+}
+
+TEST_F(ShopTest, ASaveWhileASlotIsPressedDoesNotSwallowTheTap) {
+    Tap("ShopButton");
+    Press(Middle("StorageSlot_1"));
+    Narrative().Save();
     Release(Middle("StorageSlot_1"));
     EXPECT_TRUE(UI().IsOpen<ShopItemActionPanel>());
 }
