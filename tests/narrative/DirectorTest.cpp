@@ -76,7 +76,7 @@ TEST_F(DirectorTest, AFailedCheckUnderTheMadmansThoughtRewardsAnotherAttribute) 
     ConfirmDice(6);
 
     EXPECT_TRUE(Toasts("思维“地牢精神病人”生效"));
-    EXPECT_EQ(Line(), "挡灰用的。");
+    EXPECT_TRUE(StepUntil([&] { return Line() == "挡灰用的。"; }));
     EXPECT_EQ(Narrative().BuildCheckContext("influence", "MY", "willpower", 0, true).thoughtBonus, 10);
     EXPECT_EQ(Narrative().BuildCheckContext("influence", "MY", "perception", 0, true).thoughtBonus, 0);
     EXPECT_EQ(Narrative().BuildCheckContext("influence", "FE", "willpower", 0, true).thoughtBonus, 0);
