@@ -16,6 +16,9 @@ namespace {
 
 constexpr Vec2i FullSize{1920, 1080};
 constexpr Vec2i SmallestSize{640, 360};
+// A screen that has been still for this long is looked at less often, until it changes or the player does something.
+constexpr double SecondsBeforeRest = 1;
+constexpr int RestMilliseconds = 30;
 
 std::optional<Key> ToKey(SDL_Keycode code) {
     static const std::map<SDL_Keycode, Key> keys{
@@ -117,6 +120,7 @@ struct WindowBackend::Window {
     std::map<int, Vec2> fingersDown;
     Vec2 mouse;
     bool inBackground = false;
+    double lastActive = 0;
 };
 
 void WindowBackend::Window::Translate(const SDL_Event& event) {
@@ -239,6 +243,8 @@ void WindowBackend::SetIcon(const SpritePtr& icon) {
 std::vector<InputEvent> WindowBackend::BeginFrame() {
     for (SDL_Event event; SDL_PollEvent(&event);)
         _window->Translate(event);
+    if (!_window->events.empty() || !_window->fingersDown.empty())
+        _window->lastActive = Now();
     return std::exchange(_window->events, {});
 }
 
@@ -248,6 +254,8 @@ double WindowBackend::Now() const {
 
 void WindowBackend::WaitUntil(double time) {
     std::this_thread::sleep_for(std::chrono::duration<double>(time - Now()));
+    if (Now() - _window->lastActive > SecondsBeforeRest)
+        SDL_WaitEventTimeout(nullptr, RestMilliseconds);
 }
 
 std::uint64_t WindowBackend::RandomSeed() const {
@@ -284,6 +292,7 @@ void WindowBackend::Present(const DrawList& list) {
     _window->renderer.Draw(list, _window->pixels);
     _window->renderer.Present();
     _window->shown = list;
+    _window->lastActive = Now();
 }
 
 } // namespace engine
