@@ -11,7 +11,7 @@ namespace {
 
 // Over the visitor, and clear of the dialogue box, which shows the line that the check is about.
 constexpr auto WindowPlace = Placement::At({328, 96}, {1000, 664});
-constexpr float SumRow = 56;
+constexpr float SumRow = 84;
 
 CanvasGroup& AddGroup(Node& window, std::string name, const Placement& placement = Placement::Stretch()) {
     return window.AddChild(std::move(name), placement).Add<CanvasGroup>();
@@ -39,12 +39,12 @@ DiceCheckPanel& DiceCheckPanel::Build(Node& parent) {
     view.contextGroup = AddGroup(window.node, "Context");
     Node& context = view.contextGroup->GetNode();
     view.requirement = AddFigure(context, "Requirement", 370, "目标", Theme::BrightGold);
-    const ScrollText note = AddScrollText(context, "Note", Placement::At({-190, -140}, {540, 128}),
+    const ScrollText note = AddScrollText(context, "Note", Placement::At({-190, -122}, {540, 168}),
                                           {.color = Theme::Muted, .alignment = Anchor::Left});
     view.note = note.label;
     view.noteScroll = note.view;
 
-    view.rollGroup = AddGroup(window.node, "RollStage", Placement::At({-336, SumRow + 16}, {264, 264}));
+    view.rollGroup = AddGroup(window.node, "RollStage", Placement::At({-336, SumRow + 16}, {252, 252}));
     Node& die = AddPicture(view.rollGroup->GetNode(), "Die", Placement::Stretch(), "Art/UI/Die").GetNode();
     view.roll = AddLabel(die, "Roll", Placement::Stretch(), {}, {.size = 64, .bold = true});
 
@@ -56,7 +56,7 @@ DiceCheckPanel& DiceCheckPanel::Build(Node& parent) {
     view.total = AddFigure(view.totalGroup->GetNode(), "Total", 135, "合计", Theme::Gold);
     AddSign(view.totalGroup->GetNode(), 252, "／");
 
-    view.outcomeGroup = AddGroup(window.node, "OutcomeStage", Placement::At({252, -120}, {400, 150}));
+    view.outcomeGroup = AddGroup(window.node, "OutcomeStage", Placement::At({252, -106}, {400, 150}));
     view.outcome =
         AddLabel(view.outcomeGroup->GetNode(), "Outcome", Placement::Stretch(), {}, {.size = 68, .bold = true});
 

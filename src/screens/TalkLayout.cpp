@@ -103,8 +103,11 @@ TalkPanel& TalkPanel::Build(Node& parent) {
     Node& stage = AddStage(root);
 
     View view;
+    // The portrait is cut off behind the dialogue box, so that nothing of it shows below.
+    Node& doorway = stage.AddChild("Doorway", Placement::Stretch(Insets::Symmetric(0, 60)));
+    doorway.Add<RectMask>();
     // The revenge cue finds the portrait by this name.
-    view.iconImage = AddPicture(stage, "Img_CharacterPortrait",
+    view.iconImage = AddPicture(doorway, "Img_CharacterPortrait",
                                 {.pivot = Anchor::Bottom, .position = Theme::PortraitBaseline, .size = PortraitSize});
     for (const char* prefix : {"Art/Portraits/", "Portraits/"})
         view.portraitLayouts.push_back({.addressPrefix = prefix, .baseline = Theme::PortraitBaseline});

@@ -30,6 +30,11 @@ int CurrentDay() {
     return run ? run->currentDay : -1;
 }
 
+int CurrentVisitor() {
+    const VisitSystem* visits = SystemManager::Instance().VisitSystem();
+    return visits ? visits->CurrentVisitorId() : VisitSystem::NoVisitor;
+}
+
 std::string LineSuffix(int index) {
     return "line:" + std::to_string(index);
 }
@@ -130,6 +135,8 @@ void TalkPanel::ClearLine() {
 }
 
 void TalkPanel::OnUpdate() {
+    if (_view.characterArchiveButton)
+        _view.characterArchiveButton->interactable = CurrentVisitor() >= 0;
     if (_startPending)
         MoveNext();
 }
@@ -355,9 +362,8 @@ void TalkPanel::ToggleCharacterArchive() {
         Screens::Close<CharacterArchivePanel>();
         return;
     }
-    const VisitSystem* visits = SystemManager::Instance().VisitSystem();
-    if (visits && visits->CurrentVisitorId() >= 0)
-        OpenArchive(visits->CurrentVisitorId(), _archivePanel->CurrentTab());
+    if (CurrentVisitor() >= 0)
+        OpenArchive(CurrentVisitor(), _archivePanel->CurrentTab());
     else
         Log::Warning("[TalkPanel] 当前没有访客，无法刷新档案");
 }
