@@ -155,7 +155,7 @@ knot DAY03_END
     EXPECT_EQ(runtime.Story().CurrentChoices().at(1).sourcePath, "REVENGE_OPTIONS.0.11");
     EXPECT_EQ(runtime.Story().CurrentChoices().at(2).sourcePath, "REVENGE_OPTIONS.0.17");
     runtime.Choose(2);
-    EXPECT_THAT(Play(runtime), AllOf(SizeIs(41), Contains("旁白|第0期")));
+    EXPECT_THAT(Play(runtime), AllOf(SizeIs(41), Contains("旁白|第5期")));
     EXPECT_EQ(runtime.LastLineId, "DAY03_END.24");
 }
 

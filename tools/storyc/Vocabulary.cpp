@@ -88,7 +88,7 @@ std::string BuiltInDeclarations() {
     return fmt::format(R"(
 list PEOPLE = {}
 list BACKGROUNDS = B_{}3
-var ap = 0
+var ap = 5
 var current_actor = "MY"
 var current_scene = ""
 var story_correct = 0

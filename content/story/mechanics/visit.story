@@ -48,6 +48,8 @@ shared knot $_RECEPTION
     choice 查看委托
         goto $_COMMISSION
     choice 聊一聊
+        if ap > 0
+            你把簿子推到一边。聊点什么呢？
         goto $_TOPICS
     choice 打开背包
         goto $_RECEPTION
