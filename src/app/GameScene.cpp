@@ -44,7 +44,7 @@ std::vector<UIManager::PanelConfig> PanelList() {
         Row::For<DecomposePanel>(UILayer::Bottom),
         Row::For<TalkPanel>(UILayer::Normal, Preloaded),
         Row::For<HUDPanel>(UILayer::Popup),
-        Row::For<ShopPanel>(UILayer::Popup),
+        Row::For<ShopPanel>(UILayer::Popup, Preloaded), // its list gives every drag's shade its place
         Row::For<BackpackPanel>(UILayer::Popup),
         Row::For<AbyssalAltarPanel>(UILayer::Popup),
         Row::For<CommissionPanel>(UILayer::Modal),

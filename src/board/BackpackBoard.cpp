@@ -39,9 +39,10 @@ void BackpackBoard::OnCreate() {
 }
 
 void BackpackBoard::OnUpdate() {
+    // Every drag, the residue's too, puts the cancel band's label where the hint is.
     if (_view.editHint)
         _view.editHint->GetNode().SetActive(!Preparation::IsOver() && !RouteSelectionPanel::IsShowing() &&
-                                            !IsEditing());
+                                            !TouchDragOverlay::IsDragging());
 }
 
 void BackpackBoard::MapCells() {

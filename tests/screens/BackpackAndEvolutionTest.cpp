@@ -97,6 +97,14 @@ TEST_F(EvolutionTest, ResidueEvolvesAMonsterAndTheChoiceSurvivesARestart) {
     EXPECT_EQ(ItemData::FromMonster(*At({0, 0})).itemName, "慎重的" + Record(Slime).name);
 }
 
+TEST_F(EvolutionTest, AResidueDragShadesTheWholeListAndClearsTheHintOffTheCancelBand) {
+    OpenWith(ItemIds::Residue, 1);
+    ASSERT_TRUE(TryFind("EditHint"));
+    Hold(Middle("BackpackSlot_1"));
+    EXPECT_FALSE(TryFind("EditHint"));
+    EXPECT_TRUE(Find("WarehouseShade").ContainsScreenPoint(Middle("BackpackSlot_4")));
+}
+
 TEST_F(EvolutionTest, EvolvedAndRestingMonstersAreRefused) {
     Put(Slime, {0, 0}).Evolved = true;
     Put(Slime, {0, 1}).UsedDay = CurrentRun().currentDay;
