@@ -25,7 +25,9 @@ Button& AddCard(Node& parent, const std::string& kind, int index, const std::str
     card.Add<Image>(Color::Clear());
     Button& button = Widgets::MakeClickable(card);
     button.targetGraphic = Widgets::AddSurface(card, "Face", Placement::Stretch(), Surface::Frame);
-    Widgets::AddSurface(card, "Selected", Placement::Stretch(Insets::All(-6)), Surface::Highlight);
+    Widgets::AddSurface(card, "Rim", Placement::Stretch(Insets::All(-6)), Surface::Highlight);
+    Widgets::AddLabel(card, "Selected", Placement::Anchored(Anchor::TopLeft, {34, -30}, {48, 48}), "",
+                      {.size = Theme::HeadingSize, .color = Theme::BrightGold});
     Widgets::AddPicture(card, "Icon", Placement::At({0, 74}, {88, 88}), "Art/Icons/" + icon);
     Widgets::AddLabel(card, "Name", Placement::At({0, 2}, {430, 48}), entry.name,
                       {.size = 36, .color = Theme::BrightGold});
@@ -52,6 +54,8 @@ void AddDetail(Node& root, View& view) {
     const auto text = Widgets::AddScrollText(sheet, "DetailScroll", Placement::Stretch({52, 44, 104, 32}), OnParchment);
     view.detailScroll = text.view;
     view.detail = text.label;
+    view.readingHint = Widgets::AddLabel(sheet, "ReadingHint", Placement::BottomStrip(32), "上下滑动阅读",
+                                         {.size = Theme::SmallSize, .color = Theme::FadedBrown});
 }
 
 void AddActions(Node& root, View& view) {
@@ -74,10 +78,18 @@ void AddChoiceView(Node& stage, View& view) {
     view.choiceRoot = root;
     view.choiceTitle = Widgets::AddLabel(root, "ChoiceTitle", Placement::At({0, 450}, {1400, 72}), "", Title);
     Widgets::AddPicture(root, "Divider", Placement::At({0, 398}, {600, 24}), "Art/UI/Divider");
-    view.intro = Widgets::AddLabel(root, "Intro", Placement::At({0, 334}, {1600, 90}), "", {.size = 30});
+    constexpr auto UnderTitle = Placement::At({0, 334}, {1600, 90});
+    view.intro = Widgets::AddLabel(root, "Intro", UnderTitle, "", {.size = 30});
+    view.summary = Widgets::AddLabel(root, "Summary", UnderTitle);
     AddOptions(root.AddChild("Options", Placement::At({-390, -30}, {980, 600})), view);
     AddDetail(root, view);
     AddActions(root, view);
+}
+
+void AddProgress(Node& root, View& view) {
+    view.scope = Widgets::AddLabel(root, "Scope", Placement::At({0, -390}, {1200, 40}));
+    view.progress = Widgets::AddLabel(root, "Progress", Placement::At({0, -434}, {1200, 40}));
+    view.progressFill = root.AddChild("ProgressFill", Placement::At({0, -470}, {1200, 12})).Add<Image>(Theme::Gold);
 }
 
 void AddStatusView(Node& stage, View& view) {
@@ -104,6 +116,7 @@ void AddStatusView(Node& stage, View& view) {
                                                {.size = 30, .alignment = Anchor::TopLeft});
     view.effectScroll = effect.view;
     view.effect = effect.label;
+    AddProgress(root, view);
 }
 
 } // namespace

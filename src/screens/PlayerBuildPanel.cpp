@@ -9,7 +9,6 @@
 #include "engine/ProcessState.h"
 #include "engine/storage/Record.h"
 #include "engine/storage/Resources.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Focus.h"
 #include "narrative/NarrativeSystem.h"
 #include "screens/BackpackPanel.h"
@@ -49,8 +48,30 @@ std::string StartingAttributes(int aptitude) {
     return fmt::format("感知{}　学识{}　精神力{}", fresh.perception, fresh.knowledge, fresh.willpower);
 }
 
+void Show(const Component* part, bool shown) {
+    if (part)
+        part->GetNode().SetActive(shown);
+}
+
+// A mark that is a picture comes and goes; one that is only text stays and changes its sign.
+void Mark(const Node& option, bool chosen) {
+    if (Node* rim = option.FindChild("Rim"))
+        rim->SetActive(chosen);
+    Node* mark = option.FindChild("Selected");
+    if (!mark)
+        return;
+    mark->SetActive(chosen || !mark->Get<Image>());
+    if (auto* sign = mark->Get<Text>())
+        sign->text = chosen ? "●" : "○";
+}
+
 void Tint(Button& option, bool chosen) {
-    option.GetNode().FindChild("Selected")->SetActive(chosen);
+    const Node& node = option.GetNode();
+    if (auto* outline = node.Get<Outline>())
+        outline->SetEnabled(false);
+    if (auto* ground = node.Get<Image>())
+        ground->color = Color::Clear();
+    Mark(node, chosen);
     option.colors.normal = option.colors.selected = chosen ? Color{1, 0.91f, 0.71f} : Color::White();
     option.colors.highlighted = {1, 0.94f, 0.8f};
     option.colors.pressed = {0.78f, 0.7f, 0.54f};
@@ -96,9 +117,11 @@ void PlayerBuildPanel::OnInit() {
         _view.thoughts[index]->clicked.Connect(this, [this, index] { Choose(_thought, index); });
     }
     _view.confirm->clicked.Connect(this, &PlayerBuildPanel::Confirm);
-    _view.keep->clicked.Connect(this, [this] { CommitThought(Player().thought); });
-    _view.none->clicked.Connect(this, [this] { CommitThought(NoChoice); });
-    _view.back->clicked.Connect(this, &PlayerBuildPanel::Close);
+    if (_view.keep)
+        _view.keep->clicked.Connect(this, [this] { CommitThought(Player().thought); });
+    if (_view.none)
+        _view.none->clicked.Connect(this, [this] { CommitThought(NoChoice); });
+    _view.back->clicked.Connect(this, &PlayerBuildPanel::CloseSelf);
 }
 
 void PlayerBuildPanel::OnEnable() {
@@ -152,7 +175,7 @@ void PlayerBuildPanel::OnDestroy() {
 
 bool PlayerBuildPanel::OnEscapePressed() {
     if (!_choosing)
-        Close();
+        CloseSelf();
     return true;
 }
 
@@ -171,16 +194,19 @@ void PlayerBuildPanel::RedrawChoice() {
         _view.thoughts[index]->GetNode().SetActive(!_creating);
         Tint(*_view.types[index], index == _aptitude);
         Tint(*_view.thoughts[index], index == _thought);
-        _view.typeValues[index]->text = StartingAttributes(index);
+        if (_view.typeValues[index])
+            _view.typeValues[index]->text = StartingAttributes(index);
     }
 
     const Copy& copy = Presentation();
     const bool firstThought = Player().thoughtConfirmedPhase <= 0;
     _view.choiceTitle->text = _creating ? copy.typeTitle : firstThought ? copy.thoughtTitle : copy.phaseTitle;
     _view.intro->text = _creating ? copy.typeIntro : firstThought ? copy.thoughtIntro : copy.phaseIntro;
+    Show(_view.intro, true);
+    Show(_view.summary, false);
 
-    _view.keep->GetNode().SetActive(!_creating && !firstThought);
-    _view.none->GetNode().SetActive(!_creating);
+    Show(_view.keep, !_creating && !firstThought);
+    Show(_view.none, !_creating);
     _view.confirm->interactable = Chosen() >= 0;
     Widgets::CaptionOf(*_view.confirm).text = _creating ? "就凭这个" : "我好像想起了这个";
     if (auto* hint = _view.confirm->GetNode().Get<UIHoverHint>())
@@ -200,13 +226,14 @@ void PlayerBuildPanel::RedrawDetail() {
     _view.detailTitle->text = entry.name;
     _view.detail->text = text;
     Widgets::FitScrollText(*_view.detailScroll, *_view.detail, 36, position);
+    Show(_view.readingHint, false);
 }
 
 // Two options stand side by side above the third, and the actions in a row below.
 void PlayerBuildPanel::LinkControls() {
     std::vector<Button*> actions;
     for (Button* action : {_view.keep, _view.confirm, _view.none})
-        if (action->GetNode().IsActive() && action->interactable)
+        if (action && action->GetNode().IsActive() && action->interactable)
             actions.push_back(action);
 
     const auto& [first, second, third] = ShownOptions();
@@ -231,6 +258,10 @@ void PlayerBuildPanel::RedrawStatus() {
         fmt::format("当前思维：{}", active ? PlayerBuildState::ThoughtNames.at(player.thought) : "尚未采用");
     _view.effect->text = active ? Presentation().thoughts.at(player.thought).effect : "";
     Widgets::FitScrollText(*_view.effectScroll, *_view.effect, 24, _view.effectScroll->VerticalPosition());
+
+    Show(_view.scope, false);
+    Show(_view.progress, false);
+    Show(_view.progressFill, false);
 }
 
 void PlayerBuildPanel::Choose(int& choice, int index) {
@@ -266,13 +297,9 @@ void PlayerBuildPanel::CommitThought(int thought) {
 void PlayerBuildPanel::Finish() {
     const std::function<void()> callback = std::exchange(_created, nullptr);
     _committed = true;
-    Close();
+    CloseSelf();
     if (callback)
         callback();
-}
-
-void PlayerBuildPanel::Close() {
-    UIManager::Instance()->Close(this);
 }
 
 } // namespace dungeon

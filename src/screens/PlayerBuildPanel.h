@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/DismissiblePanel.h"
 #include "ui/HiddenVisuals.h"
-#include "ui/PanelBase.h"
 
 #include <array>
 #include <functional>
@@ -19,7 +19,7 @@ namespace dungeon {
 
 // The player's own character. Opened with a callback while a choice is due, it has the player pick a type, or the
 // thought for the phase, and then calls back; otherwise it shows the character's status.
-class PlayerBuildPanel : public PanelBase {
+class PlayerBuildPanel : public DismissiblePanel {
 public:
     static constexpr int OptionCount = 3;
 
@@ -68,12 +68,16 @@ public:
     struct View {
         engine::Handle<engine::Node> choiceRoot, statusRoot;
         Options types, thoughts;
-        std::array<engine::Handle<engine::Text>, OptionCount> typeValues;
-        engine::Handle<engine::Button> confirm, back, keep, none;
+        std::array<engine::Handle<engine::Text>, OptionCount> typeValues; // may be absent
+        engine::Handle<engine::Button> confirm, back;
+        engine::Handle<engine::Button> keep, none; // may be absent
         engine::Handle<engine::Text> choiceTitle, intro, detailTitle, detail;
         engine::Handle<engine::Text> stats, mode, effect;
         engine::Handle<engine::ScrollView> detailScroll, effectScroll;
         engine::Handle<engine::Node> statusThoughtMark;
+        // Every redraw hides these: their views show all that the player needs without them.
+        engine::Handle<engine::Text> summary, readingHint, scope, progress;
+        engine::Handle<engine::Image> progressFill;
     };
 
     static PlayerBuildPanel& Build(engine::Node& parent);
@@ -114,7 +118,6 @@ private:
     void Confirm();
     void CommitThought(int thought);
     void Finish();
-    void Close();
 
     View _view;
     std::function<void()> _created;

@@ -8,6 +8,8 @@ namespace dungeon {
 class UIHoverHint : public engine::Component, public engine::ClickHandler, public engine::FocusHandler {
 public:
     engine::Handle<engine::Node> hint;
+    // A delayed show, should the owner have started one. Showing or hiding the hint cancels it.
+    engine::RoutineHandle pending;
 
     explicit UIHoverHint(engine::Node* hint = nullptr) : hint(hint) {}
 
@@ -23,6 +25,7 @@ protected:
 
 private:
     void Show(bool shown) {
+        pending.Stop();
         if (hint)
             hint->SetActive(shown);
     }

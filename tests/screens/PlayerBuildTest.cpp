@@ -1,6 +1,6 @@
 #include "support/TwoDaysTest.h"
 
-#include "engine/widgets/Widget.h"
+#include "engine/widgets/Text.h"
 #include "narrative/NarrativeSystem.h"
 #include "screens/PlayerBuildPanel.h"
 #include "screens/TalkPanel.h"
@@ -35,6 +35,8 @@ TEST_F(PlayerBuildTest, TheCreationCannotBeLeftWithoutAType) {
     Tap("Type1");
     Wait(0.2f);
     Screenshot("player-type");
+    EXPECT_EQ(Find("Type0").FindChild("Selected")->Get<Text>()->text, "○");
+    EXPECT_EQ(Find("Type1").FindChild("Selected")->Get<Text>()->text, "●");
     Tap("ConfirmChoice");
     EXPECT_EQ(CurrentRun().player.knowledge, PlayerBuildState::AptitudeAttribute);
     EXPECT_TRUE(UI().IsOpen<TalkPanel>());
