@@ -50,13 +50,19 @@ bool IsOverlayUp() {
 // The key reaches no further than a finger would: a backpack opened over a modal screen would take its blocker away.
 bool AcceptsInventoryKey() {
     const UIManager& manager = *UIManager::Instance();
-    const PanelBase* top = manager.TopPanel();
-    return !IsOverlayUp() && !(top && top->IsModal()) && Time::Frame() != manager.LastModalCloseFrame();
+    const auto isModal = [](const PanelBase* panel) { return panel && panel->IsOpen() && panel->IsModal(); };
+    return !IsOverlayUp() && std::ranges::none_of(manager.OpenStack(), isModal) &&
+           Time::Frame() != manager.LastModalCloseFrame();
 }
 
 bool CanOpenPlayer() {
     const auto& run = RunStateManager::Instance().run;
     return run && run->player.created && (PlayerBuildPanel::IsShowing() || !UIManager::Instance()->HasLeftOverlay());
+}
+
+void ToggleHistory() {
+    if (UIManager::Showing<TalkPanel>())
+        TogglePanel<DialogueHistoryPanel>();
 }
 
 bool CanBrowseArchive() {
@@ -82,10 +88,12 @@ void HUDPanel::OnInit() {
     _view.playerButton->clicked.Connect(this, &HUDPanel::TogglePlayer);
     GroupButton("Backpack").clicked.Connect(this, &TogglePanel<BackpackPanel>);
     GroupButton("Settings").clicked.Connect(this, &TogglePanel<SettingsPanel>);
-    GroupButton("DialogueHistory").clicked.Connect(this, &TogglePanel<DialogueHistoryPanel>);
-    GroupButton("CharacterArchive").clicked.Connect(this, &HUDPanel::ToggleArchive);
+    _historyButton = GroupButton("DialogueHistory");
+    _historyButton->clicked.Connect(this, &ToggleHistory);
+    _archiveButton = GroupButton("CharacterArchive");
+    _archiveButton->clicked.Connect(this, &HUDPanel::ToggleArchive);
     // Its picture is greyed directly, and would turn black under the usual tint as well.
-    GroupButton("CharacterArchive").colors.disabled = Color::White();
+    _archiveButton->colors.disabled = Color::White();
 }
 
 Button& HUDPanel::GroupButton(const std::string& group) const {
@@ -116,7 +124,9 @@ void HUDPanel::OnClose() {
 
 void HUDPanel::OnUpdate() {
     RefreshPlayerEntry();
-    GroupButton("DialogueHistory").interactable = UIManager::Showing<TalkPanel>() != nullptr;
+    // A visitor comes and goes without any figure changing, so these two are not left to the next redraw.
+    RefreshArchiveButton();
+    _historyButton->interactable = UIManager::Showing<TalkPanel>() != nullptr;
     RefreshRevengeWarning();
 
     if (Input::ButtonWentDown(InventoryButton) && AcceptsInventoryKey())
@@ -159,9 +169,8 @@ void HUDPanel::RefreshRevengeWarning() {
 }
 
 void HUDPanel::RefreshArchiveButton() {
-    Button& archive = GroupButton("CharacterArchive");
-    archive.interactable = CanBrowseArchive();
-    archive.targetGraphic->color = archive.interactable ? Color::White() : Unavailable;
+    _archiveButton->interactable = CanBrowseArchive();
+    _archiveButton->targetGraphic->color = _archiveButton->interactable ? Color::White() : Unavailable;
 }
 
 void HUDPanel::TogglePlayer() {

@@ -2,6 +2,7 @@
 
 #include "core/RunStateManager.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "narrative/DialogueHistoryEntry.h"
@@ -9,6 +10,7 @@
 #include "narrative/NarrativeSystem.h"
 #include "screens/BackpackPanel.h"
 #include "screens/DialogueHistoryPanel.h"
+#include "screens/TalkPanel.h"
 
 using namespace dungeon;
 using namespace engine;
@@ -77,6 +79,19 @@ TEST_F(HUDTest, TheHistoryAndTheArchiveOpenDuringAVisit) {
     Tap("DialogueHistoryButton");
     EXPECT_TRUE(UI().IsOpen<DialogueHistoryPanel>());
     Screenshot("history");
+}
+
+TEST_F(HUDTest, WithoutAStoryTheArchiveButtonWakesWithTheFirstVisitor) {
+    RemoveResource("Narrative/story27.json");
+    Launch();
+    StartNewGame();
+    const Button& archive = *Find("Buttons").FindChild("CharacterArchive/CharacterArchiveButton")->Get<Button>();
+    EXPECT_FALSE(archive.interactable);
+
+    Tap("StartReception");
+    Wait(1);
+    ASSERT_TRUE(UI().IsOpen<TalkPanel>());
+    EXPECT_TRUE(archive.interactable);
 }
 
 TEST_F(HUDTest, TheHistoryLoadsEarlierPagesWithoutMovingWhatIsInView) {
