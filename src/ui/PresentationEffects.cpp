@@ -205,12 +205,12 @@ Routine PresentationEffects::Drive() {
 
         Focus::Clear();
         State().currentCue = cue.key;
-        Started().Raise(cue.key);
+        Log::Guarded([&] { Started().Raise(cue.key); });
         if (cue.revenge)
             co_await Pulse();
         else
             co_await Transition(cue);
-        Finished().Raise(cue.key);
+        Log::Guarded([&] { Finished().Raise(cue.key); });
         State().currentCue.clear();
     }
     Release();

@@ -1,6 +1,8 @@
 #include "ui/ToastItem.h"
 
+#include "engine/Log.h"
 #include "engine/ProcessState.h"
+#include "engine/backend/Font.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Text.h"
@@ -36,6 +38,17 @@ struct RoundedRectangle {
     SpritePtr sprite;
 };
 
+// A label whose font cannot be read would fail in every frame, and the toast with it.
+std::string UsableFont(const std::string& address) {
+    try {
+        Font::Get(address);
+        return address;
+    } catch (const std::runtime_error&) {
+        Log::Warning("[Toast] 没有可用字体，请给 ToastManager 指定 Font（中文需指定中文字体）");
+        return Font::BuiltIn;
+    }
+}
+
 } // namespace
 
 ToastItem& ToastItem::Create(Node& container, const ToastStyle& style) {
@@ -57,7 +70,7 @@ ToastItem& ToastItem::Create(Node& container, const ToastStyle& style) {
 
     Node& labelNode = node.AddChild("Label");
     auto& label = labelNode.Add<Text>("", style.fontSize);
-    label.font = style.font;
+    label.font = UsableFont(style.font);
     label.color = style.textColor;
     label.catchesPointer = false;
     auto& element = labelNode.Add<LayoutElement>();

@@ -49,10 +49,13 @@ TEST_F(PresentationTest, CuesPlayInTurnAndEachKeyOnlyOnce) {
 }
 
 TEST_F(PresentationTest, ACallbackThatThrowsDoesNotLeaveTheScreenBlack) {
+    Tracked listener;
+    PresentationEffects::Started().Connect(&listener, [] { throw std::runtime_error("started"); });
+    PresentationEffects::Finished().Connect(&listener, [] { throw std::runtime_error("finished"); });
     PresentationEffects::PlayVisitor(
         "a", [] { throw std::runtime_error("covered"); }, []() -> bool { throw std::runtime_error("ready"); });
     Settle();
-    EXPECT_THAT(TakeLog(Log::Level::Error), testing::ElementsAre("covered", "ready"));
+    EXPECT_THAT(TakeLog(Log::Level::Error), testing::ElementsAre("started", "covered", "ready", "finished"));
 }
 
 TEST_F(PresentationTest, CancellingARevengePutsThePortraitBackAndFreesInputTwoFramesLater) {

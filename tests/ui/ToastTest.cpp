@@ -56,6 +56,14 @@ TEST_F(ToastTest, FeedbackInterruptsABusinessToastWhichThenGoesOnWhereItStopped)
     EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(ToastTest, AnUnreadableFontIsReportedAndTheToastStillShows) {
+    WriteResource("Art/Fonts/Broken.ttc", "not a font");
+    ToastManager::Instance()->style.font = "Art/Fonts/Broken";
+    ToastManager::Show("甲");
+    EXPECT_THAT(PlayOut(), testing::ElementsAre("甲"));
+    EXPECT_THAT(TakeLog(Log::Level::Warning), testing::ElementsAre(testing::HasSubstr("没有可用字体")));
+}
+
 TEST_F(ToastTest, BusinessToastsWaitBehindAModalScreenAndGoWithTheScene) {
     ReachFirstPreparation();
     UI().Open<SettingsPanel>();
