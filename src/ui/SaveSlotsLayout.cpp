@@ -11,9 +11,9 @@ namespace {
 
 using Widgets::Surface;
 
-// A slot is laid out small and shown enlarged.
+// The slots and the button below them are laid out small, and enlarged together to suit a finger.
+constexpr Placement SlotArea{.position = {0, 295}, .scale = 1.7f};
 constexpr Vec2 SlotSize{420, 160};
-constexpr float SlotScale = 1.7f;
 
 Text& AddFigure(Node& slot, const std::string& name, const std::string& caption, float y) {
     Widgets::AddLabel(slot, name + "Caption", Placement::At({-154, y}, {52, 30}), caption,
@@ -29,10 +29,9 @@ Button& AddDeleteButton(Node& slot, int id) {
     return Widgets::MakeClickable(node);
 }
 
-void AddSlot(Node& window, int id, SaveSlotsPanel::View& view) {
-    Placement place = Placement::At({id % 2 == 1 ? -366.0f : 366.0f, id <= 2 ? 110.0f : -186.0f}, SlotSize);
-    place.scale = SlotScale;
-    Node& slot = Widgets::AddSurface(window, "Slot" + std::to_string(id), place, Surface::Plate).GetNode();
+void AddSlot(Node& area, int id, SaveSlotsPanel::View& view) {
+    const auto place = Placement::At({id % 2 == 1 ? -215.0f : 215.0f, id <= 2 ? -109.0f : -283.0f}, SlotSize);
+    Node& slot = Widgets::AddSurface(area, "Slot" + std::to_string(id), place, Surface::Plate).GetNode();
     view.slots.emplace_back(Widgets::MakeClickable(slot));
     Widgets::AddLabel(slot, "Number", Placement::At({0, 48}, {200, 32}), "存档 " + std::to_string(id),
                       {.size = 22, .color = Theme::BrightGold});
@@ -65,13 +64,13 @@ SaveSlotsPanel& SaveSlotsPanel::Build(Node& parent) {
 
     const auto window = Widgets::AddWindow(node, "Window", Placement::At({0, 60}, {1540, 720}), "");
     View view{.title = window.title, .back = Widgets::AddCloseButton(window.node)};
+    Node& area = window.node.AddChild("Slots", SlotArea);
     for (int id = 1; id <= SaveAndLoadManager::SlotCount; ++id)
-        AddSlot(window.node, id, view);
+        AddSlot(area, id, view);
 
     view.automaticBackupButton =
-        SessionNavigation::MakeButton(window.node, "RecoverAutomaticBackup", "读取自动档备份", 0, -430, 260, 64);
+        SessionNavigation::MakeButton(area, "RecoverAutomaticBackup", "读取自动档备份", 0, -430, 260, 64);
     Widgets::CaptionOf(*view.automaticBackupButton).fontSize = Theme::SmallSize;
-    view.automaticBackupButton->GetNode().rect.scale = 1.4f;
     // At its own aspect the face would be narrower than the caption.
     view.automaticBackupButton->GetNode().Get<Image>()->fit = Image::Fit::Stretch;
 
