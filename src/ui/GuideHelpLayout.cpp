@@ -49,12 +49,11 @@ void AddTutorial(GuideHelpOverlay::View& view) {
 }
 
 void AddHelp(GuideHelpOverlay::View& view) {
-    Node& help = view.root->AddChild("Help");
-    view.help = help;
-    help.AddChild("HelpDim").Add<Image>(Theme::Dim);
+    view.helpDim = view.root->AddChild("HelpDim").Add<Image>(Theme::Dim);
 
-    Node& card = help.AddChild("HelpCard", Unplaced);
+    Node& card = view.root->AddChild("HelpCard", Unplaced);
     view.helpCard = card;
+    view.helpGroup = card.Add<CanvasGroup>();
     Widgets::AddSurface(card, "Frame", Placement::Stretch({0, 0, -4, -24}), Surface::Frame);
     view.helpTitle = Widgets::AddLabel(card, "HelpTitle", Unplaced, "", Heading);
     view.mainText = Widgets::AddLabel(card, "MainText", Unplaced, "", Prose);

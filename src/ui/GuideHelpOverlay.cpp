@@ -1,15 +1,14 @@
 #include "ui/GuideHelpOverlay.h"
 
 #include "board/BackpackBoard.h"
+#include "board/Preparation.h"
 #include "board/PreparationPanel.h"
 #include "board/TouchInputMode.h"
-#include "core/SystemManager.h"
 #include "engine/ProcessState.h"
 #include "engine/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 #include "engine/widgets/Focus.h"
-#include "narrative/NarrativeSystem.h"
 #include "screens/CGGalleryPanel.h"
 #include "screens/HUDPanel.h"
 #include "ui/GuideTopicAnchor.h"
@@ -230,8 +229,7 @@ void GuideHelpOverlay::Scan() {
     if (!anchor || HasSeen(anchor->Topic()))
         return;
     // The preparation screen stays open under everything else.
-    const NarrativeSystem* narrative = SystemManager::Instance().Narrative();
-    if (IsAnyOf<PreparationPanel>(screen) && !(narrative && narrative->IsPreparing()))
+    if (IsAnyOf<PreparationPanel>(screen) && !Preparation::IsOn())
         return;
     Open(*anchor, false);
 }
@@ -245,8 +243,11 @@ void GuideHelpOverlay::Render() {
     Widgets::CaptionOf(*_view.replay).text = copy.replay;
 
     _view.root->SetActive(true);
-    _view.help->SetActive(_helpMode);
+    _view.helpDim->GetNode().SetActive(_helpMode);
+    _view.helpCard->SetActive(_helpMode);
+    _view.helpGroup->blocksPointer = _helpMode;
     _view.tutorial->SetActive(!_helpMode);
+    _view.tutorialGroup->blocksPointer = !_helpMode;
     if (_helpMode) {
         LayOutHelpCard();
         Focus::Set(_entry->details.empty() ? *_view.close : *_view.detailsButton);

@@ -29,17 +29,18 @@ public:
 
     struct View {
         engine::Handle<engine::Node> root;
-        // Everything of one mode, of which only one is active at a time.
-        engine::Handle<engine::Node> tutorial, help;
+        // Holds the dimmers, the outlines, the advance button and the tutorial's card.
+        engine::Handle<engine::Node> tutorial;
         engine::Handle<engine::Node> tutorialCopy;
         engine::Handle<engine::Node> helpCard;
+        engine::Handle<engine::Image> helpDim;
         std::array<engine::Handle<engine::Image>, 4> dimmers;  // left, right, below, above
         std::array<engine::Handle<engine::Image>, 4> outlines; // bottom, top, left, right
         engine::Handle<engine::Button> advance, skip, close, detailsButton, replay;
         engine::Handle<engine::Text> tutorialTitle, tutorialText, stepText;
         engine::Handle<engine::Text> helpTitle, mainText, detailText, detailsLabel;
         engine::Handle<engine::ScrollView> detailsScroll, tutorialScroll;
-        engine::Handle<engine::CanvasGroup> tutorialGroup; // of the tutorial's card
+        engine::Handle<engine::CanvasGroup> tutorialGroup, helpGroup; // of the two cards
     };
 
     // A root of its own.

@@ -48,6 +48,8 @@ public:
     // The settings screen that is open and active in the scene, if any.
     static SettingsPanel* Visible();
 
+    const View& Controls() const { return _view; }
+
     bool IsModal() const override { return true; }
     void OnInit() override;
     void OnOpen(const std::any& data) override;

@@ -22,13 +22,24 @@ Button& AddCommand(Node& menu, int row, std::string name, std::string caption) {
 }
 
 // The title has no shared blocker, so its settings screen brings one that behaves alike.
-Node& AddSettings(Node& canvas) {
+void AddSettings(Node& canvas, UIPanelManager::View& view) {
     SettingsPanel& settings = SettingsPanel::Build(canvas);
     Node& dim = settings.GetNode().AddChild("Dim");
     dim.MoveToFirstSibling();
     dim.Add<Image>(Theme::Dim);
     dim.Add<EventRelay>().clicked.Connect(&settings, &SettingsPanel::OnClose);
-    return settings.GetNode();
+
+    const SettingsPanel::View& controls = settings.Controls();
+    view.pnl_settings = settings.GetNode();
+    view.sld_music = controls.sld_music;
+    view.sld_sfx = controls.sld_sfx;
+    view.tgl_music = controls.tgl_music;
+    view.tgl_sfx = controls.tgl_sfx;
+    view.tgl_fullscreen = controls.tgl_fullscreen;
+    view.dropdown_resolution = controls.dropdown_resolution;
+    view.btn_read_save_in_settings = controls.btn_read_save;
+    view.btn_save_game = controls.btn_save_game;
+    view.btn_close_settings = controls.btn_close;
 }
 
 } // namespace
@@ -45,11 +56,15 @@ UIPanelManager& UIPanelManager::Build(Node& canvas) {
 
     auto& commands = canvas.Add<StartGame>(SessionNavigation::GameScene, StartGame::View{gallery, continueGame});
     quit.clicked.Connect(&commands, &StartGame::QuitGame);
-    return canvas.Add<UIPanelManager>(View{.pnl_start_game = menu,
-                                           .pnl_settings = AddSettings(canvas),
-                                           .btn_start_game = newGame,
-                                           .btn_continue_game = continueGame,
-                                           .btn_settings = settings});
+
+    // The load panel stays empty: the settings screen leads to the save slots, which are a screen of their own.
+    View view{.pnl_start_game = menu,
+              .pnl_load_game = canvas.AddChild("LoadGame"),
+              .btn_start_game = newGame,
+              .btn_continue_game = continueGame,
+              .btn_settings = settings};
+    AddSettings(canvas, view);
+    return canvas.Add<UIPanelManager>(std::move(view));
 }
 
 } // namespace dungeon

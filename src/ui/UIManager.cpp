@@ -2,12 +2,12 @@
 
 #include "board/BackpackBoard.h"
 #include "board/DecomposePanel.h"
+#include "board/Preparation.h"
 #include "board/PreparationPanel.h"
 #include "board/ShopItemActionPanel.h"
 #include "board/ShopPanel.h"
 #include "board/TouchDragOverlay.h"
 #include "core/InventoryModel.h"
-#include "core/SystemManager.h"
 #include "engine/Log.h"
 #include "engine/ProcessState.h"
 #include "engine/widgets/Canvas.h"
@@ -15,7 +15,6 @@
 #include "engine/widgets/Pointer.h"
 #include "narrative/CharacterArchiveModel.h"
 #include "narrative/DialogueHistoryModel.h"
-#include "narrative/NarrativeSystem.h"
 #include "screens/AbyssalAltarPanel.h"
 #include "screens/BackpackPanel.h"
 #include "screens/CGGalleryPanel.h"
@@ -87,11 +86,6 @@ bool OpensOnTop(const PanelBase* panel) {
 
 bool BringsOwnBackdrop(const PanelBase* panel) {
     return IsAnyOf<EndingPresentationPanel, EvolutionPanel, PlayerBuildPanel, DiceCheckPanel>(panel);
-}
-
-bool IsPreparing() {
-    const NarrativeSystem* narrative = SystemManager::Instance().Narrative();
-    return narrative && narrative->IsPreparing();
 }
 
 } // namespace
@@ -257,7 +251,7 @@ PanelBase* UIManager::Open(const std::string& panelName, const std::any& data) {
 
 void UIManager::MakeRoomOnTheLeft(const PanelBase& opening) {
     // In the preparation the left panels replace each other instead of piling up.
-    if (IsPreparing()) {
+    if (Preparation::IsOn()) {
         _returnToAltar = _openingAltarChild;
         _coveredLeft.clear();
         ClosePopUps();

@@ -21,8 +21,7 @@ void UIPanelManager::OnCreate() {
     SaveAndLoadManager::MigrateLegacy();
     _view.pnl_start_game->SetActive(true);
     _view.pnl_settings->SetActive(false);
-    if (_view.pnl_load_game)
-        _view.pnl_load_game->SetActive(false);
+    _view.pnl_load_game->SetActive(false);
 
     _view.btn_start_game->clicked.Connect(StartGame::Instance(), &StartGame::StartNewGame);
     _view.btn_continue_game->clicked.Connect(StartGame::Instance(), &StartGame::ContinueGame);

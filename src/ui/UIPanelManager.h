@@ -2,9 +2,14 @@
 
 #include "engine/scene/Node.h"
 
+#include <vector>
+
 namespace engine {
 class Button;
-}
+class Dropdown;
+class Slider;
+class Toggle;
+} // namespace engine
 
 namespace dungeon {
 
@@ -14,9 +19,17 @@ class UIPanelManager : public engine::Component {
 public:
     struct View {
         engine::Handle<engine::Node> pnl_start_game;
-        engine::Handle<engine::Node> pnl_settings;  // carries a SettingsPanel
-        engine::Handle<engine::Node> pnl_load_game; // may be absent
+        engine::Handle<engine::Node> pnl_settings; // carries a SettingsPanel
+        engine::Handle<engine::Node> pnl_load_game;
         engine::Handle<engine::Button> btn_start_game, btn_continue_game, btn_settings;
+
+        // The controls on the two panels, where they have them. Their own screens run them.
+        engine::Handle<engine::Slider> sld_music, sld_sfx;
+        engine::Handle<engine::Toggle> tgl_music, tgl_sfx, tgl_fullscreen;
+        engine::Handle<engine::Dropdown> dropdown_resolution;
+        engine::Handle<engine::Button> btn_read_save_in_settings, btn_save_game, btn_close_settings;
+        engine::Handle<engine::Button> btn_close_load_game;
+        std::vector<engine::Handle<engine::Button>> btn_save_slots;
     };
 
     // The whole title screen, with its StartGame.
