@@ -1,4 +1,5 @@
 #include "core/CoreTest.h"
+#include "core/Events.h"
 #include "core/SaveAndLoadManager.h"
 #include "core/diagnostics/DiagnosticsScene.h"
 #include "core/diagnostics/EventTestButton.h"
@@ -8,6 +9,16 @@ using namespace engine;
 using namespace testing;
 
 namespace {
+
+struct Counted : Event<Counted, std::int64_t> {};
+struct Weighed : Event<Weighed, float> {};
+struct Measured : Event<Measured, double> {};
+struct Switched : Event<Switched, bool> {};
+struct Spawned : Event<Spawned, MonsterType> {};
+struct Moved : Event<Moved, int, int> {};
+struct NoChannel {
+    void Trigger() {}
+};
 
 class DiagnosticsTest : public CoreTest {
 protected:
@@ -43,18 +54,59 @@ TEST_F(DiagnosticsTest, TheDebugButtonRaisesDaysUntilTheCounterCallsTheGameOver)
                                                          "[EventTestButton] 已触发 NextDayEvent.Trigger()"}));
 }
 
-TEST_F(DiagnosticsTest, TheDebugButtonConvertsItsArgumentOrSaysWhyNot) {
-    auto& button = Scenes::CreateRoot("Button").Add<EventTestButton>();
-    const int cash = CurrentRun().cash;
-    for (const auto& [name, argument] :
-         {std::pair(" ", ""), {"Nothing", ""}, {"PhaseEndedEvent", "one"}, {"dungeon::PhaseEndedEvent", "1"}}) {
+class EventTestButtonTest : public EngineTest {
+protected:
+    EventTestButton button;
+
+    EventTestButtonTest() {
+        button.AddChannels<Counted, Weighed, Measured, Switched, Spawned, Moved, NoChannel>("tests");
+        button.assemblyFilter.clear();
+    }
+
+    // The one line that the button logs at that level.
+    std::string Raise(const std::string& name, const std::string& argument, Log::Level level) {
         button.eventTypeName = name;
         button.argument = argument;
         button.Trigger();
+        return ReplaceAll(Join(TakeLog(level), "\n"), "[EventTestButton] ", "");
     }
-    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(EndsWith("事件类名为空"), EndsWith("找不到类型：Nothing"),
-                                                        EndsWith("参数 'one' 无法转换为 int（PhaseEndedEvent）")));
-    EXPECT_EQ(CurrentRun().cash, cash - Tables().GetInstallmentPayment(1));
+};
+
+TEST_F(EventTestButtonTest, TheArgumentIsConvertedToTheChannelsType) {
+    for (const auto& [name, argument, call] :
+         {std::tuple("dungeon::PhaseEndedEvent", " +2", "PhaseEndedEvent.Trigger(2)"),
+          {"UseItemRequested", " 药", "UseItemRequested.Trigger( 药)"},
+          {"Counted", "-5000000000", "Counted.Trigger(-5000000000)"},
+          {"Weighed", "0.250", "Weighed.Trigger(0.25)"},
+          {"Measured", "1e300", "Measured.Trigger(1e+300)"},
+          {"Switched", "FALSE", "Switched.Trigger(false)"}})
+        EXPECT_EQ(Raise(name, argument, Log::Level::Info), std::string("已触发 ") + call);
+
+    std::optional<MonsterType> received;
+    Spawned::Register(&button, [&](MonsterType type) { received = type; });
+    Raise("Spawned", "dragon", Log::Level::Info);
+    EXPECT_EQ(received, MonsterType::Dragon);
+}
+
+TEST_F(EventTestButtonTest, WhatCannotBeRaisedIsLoggedWithItsReason) {
+    GamePassEvent::Register(&button, [] { throw std::runtime_error("broken"); });
+    OpenBackPack::Register(&button, [] { throw 7; });
+    for (const auto& [name, argument, message] :
+         {std::tuple(" ", "", "事件类名为空"),
+          {"Nothing", "", "找不到类型：Nothing"},
+          {"NoChannel", "", "NoChannel 没有找到静态 Trigger 方法"},
+          {"Moved", "1", "Trigger 参数数量不支持：2"},
+          {"PhaseEndedEvent", "5000000000", "参数 '5000000000' 无法转换为 int（PhaseEndedEvent）"},
+          {"Weighed", "1kg", "参数 '1kg' 无法转换为 float（Weighed）"},
+          {"Switched", "yes", "参数 'yes' 无法转换为 bool（Switched）"},
+          {"Spawned", "Cat", "参数 'Cat' 无法转换为 MonsterType（Spawned）"},
+          {"TodayVisitorsReadyEvent", "1", "参数 '1' 无法转换为 vector<int>（TodayVisitorsReadyEvent）"},
+          {"GamePassEvent", "", "触发 GamePassEvent 时异常：broken"},
+          {"OpenBackPack", "", "触发 OpenBackPack 失败：未知异常"}})
+        EXPECT_EQ(Raise(name, argument, Log::Level::Error), message);
+
+    button.assemblyFilter = EventTestButton::GameModule;
+    EXPECT_EQ(Raise("Switched", "true", Log::Level::Error), "找不到类型：Switched");
 }
 
 } // namespace

@@ -2,9 +2,7 @@
 
 #include "core/Events.h"
 #include "core/ItemStack.h"
-#include "engine/ClassName.h"
 #include "engine/Log.h"
-#include "engine/Strings.h"
 
 using namespace engine;
 
@@ -12,84 +10,60 @@ namespace dungeon {
 
 namespace {
 
-// Raises a channel, and gives the argument as it was passed: nothing when the text is no value of its type.
-using Raise = std::optional<std::string> (*)(const std::string& argument);
-
-struct Channel {
-    std::string name;
-    Raise raise;
-    const char* parameterType = "";
-};
-
-template <class Event>
-Channel Plain() {
-    return {ClassName<Event>(), [](const std::string&) -> std::optional<std::string> {
-                Event::Trigger();
-                return "";
-            }};
-}
-
-std::optional<std::string> RaisePhaseEnded(const std::string& argument) {
-    const std::optional<int> phase = ParseInt(argument);
-    if (!phase)
-        return std::nullopt;
-    PhaseEndedEvent::Trigger(*phase);
-    return std::to_string(*phase);
-}
-
-std::optional<std::string> RaiseUseItem(const std::string& argument) {
-    UseItemRequested::Trigger(argument);
-    return argument;
-}
-
-std::optional<std::string> HasNoTextForm(const std::string& /*argument*/) {
-    return std::nullopt;
-}
-
-std::optional<Channel> FindChannel(std::string_view name) {
-    const std::vector<Channel> channels{
-        Plain<NextDayEvent>(),
-        Plain<GamePassEvent>(),
-        Plain<TopBarRefreshEvent>(),
-        Plain<BackpackChanged>(),
-        Plain<DeselectAllRequested>(),
-        Plain<GameStartEvent>(),
-        Plain<OpenBackPack>(),
-        Plain<ShopChangedEvent>(),
-        Plain<InventoryChangedEvent>(),
-        Plain<ReceptionComplete>(),
-        {ClassName<PhaseEndedEvent>(), &RaisePhaseEnded, "int"},
-        {ClassName<UseItemRequested>(), &RaiseUseItem, "string"},
-        {ClassName<TodayVisitorsReadyEvent>(), &HasNoTextForm, "vector<int>"},
-        {ClassName<ItemPickupRequested>(), &HasNoTextForm, "ItemPickupData"},
-    };
-    for (const Channel& channel : channels)
-        if (name == channel.name || name == "dungeon::" + channel.name)
-            return channel;
-    return std::nullopt;
+void Raise(const NamedChannel& channel, const std::string& argument) {
+    const std::optional<NamedChannel::Call> call = channel.prepare(argument);
+    if (!call) {
+        Log::Error("[EventTestButton] 参数 '{}' 无法转换为 {}（{}）", argument, channel.parameterType, channel.name);
+        return;
+    }
+    try {
+        call->raise();
+        Log::Info("[EventTestButton] 已触发 {}.Trigger({})", channel.name, call->arguments);
+    } catch (const std::exception& error) {
+        Log::Error("[EventTestButton] 触发 {} 时异常：{}", channel.name, error.what());
+    }
 }
 
 } // namespace
 
-void EventTestButton::Trigger() {
+EventTestButton::EventTestButton() {
+    AddChannels<NextDayEvent, PhaseEndedEvent, TodayVisitorsReadyEvent, GamePassEvent, TopBarRefreshEvent,
+                BackpackChanged, DeselectAllRequested, ItemPickupRequested, UseItemRequested, GameStartEvent,
+                OpenBackPack, ShopChangedEvent, InventoryChangedEvent, ReceptionComplete>(GameModule);
+}
+
+std::optional<NamedChannel> EventTestButton::FindChannel() const {
+    for (const NamedChannel& channel : _channels)
+        if ((assemblyFilter.empty() || assemblyFilter == channel.module) &&
+            (eventTypeName == channel.name || eventTypeName == "dungeon::" + channel.name))
+            return channel;
+    return std::nullopt;
+}
+
+void EventTestButton::Trigger() const {
     if (IsBlank(eventTypeName)) {
         Log::Error("[EventTestButton] 事件类名为空");
         return;
     }
-    const bool searchesGame = assemblyFilter.empty() || assemblyFilter == GameModule;
-    const std::optional<Channel> channel = searchesGame ? FindChannel(eventTypeName) : std::nullopt;
+    const std::optional<NamedChannel> channel = FindChannel();
     if (!channel) {
         Log::Error("[EventTestButton] 找不到类型：{}", eventTypeName);
         return;
     }
+    if (!channel->parameterCount) {
+        Log::Error("[EventTestButton] {} 没有找到静态 Trigger 方法", channel->name);
+        return;
+    }
+    if (!channel->prepare) {
+        Log::Error("[EventTestButton] Trigger 参数数量不支持：{}", *channel->parameterCount);
+        return;
+    }
     try {
-        if (const std::optional<std::string> passed = channel->raise(argument))
-            Log::Info("[EventTestButton] 已触发 {}.Trigger({})", channel->name, *passed);
-        else
-            Log::Error("[EventTestButton] 参数 '{}' 无法转换为 {}（{}）", argument, channel->parameterType,
-                       channel->name);
+        Raise(*channel, argument);
     } catch (const std::exception& error) {
-        Log::Error("[EventTestButton] 触发 {} 时异常：{}", channel->name, error.what());
+        Log::Error("[EventTestButton] 触发 {} 失败：{}", channel->name, error.what());
+    } catch (...) {
+        Log::Error("[EventTestButton] 触发 {} 失败：未知异常", channel->name);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/diagnostics/NamedChannel.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -20,7 +21,15 @@ public:
     // The library to look in; empty is all of them.
     std::string assemblyFilter = GameModule;
 
-    void Trigger();
+    // Knows the game's own channels.
+    EventTestButton();
+
+    template <class... Types>
+    void AddChannels(const std::string& module) {
+        (_channels.push_back(NamedChannel::Of<Types>(module)), ...);
+    }
+
+    void Trigger() const;
 
     // Hands the value on when the text parses.
     template <class T, class Assign>
@@ -31,6 +40,11 @@ public:
         assign(value);
         return true;
     }
+
+private:
+    std::optional<NamedChannel> FindChannel() const;
+
+    std::vector<NamedChannel> _channels;
 };
 
 } // namespace dungeon
