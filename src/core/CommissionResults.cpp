@@ -141,7 +141,8 @@ void CommissionResults::Commit(std::vector<CommissionEntry>& entries, RunState& 
 }
 
 int CommissionResults::Share(float rate, int amount) {
-    return RoundToEven(rate * static_cast<float>(amount));
+    constexpr float Limit = 2e9f; // the rate may come from a save, and the result must fit an int
+    return RoundToEven(std::clamp(rate * static_cast<float>(amount), -Limit, Limit));
 }
 
 } // namespace dungeon

@@ -45,6 +45,26 @@ void RollBattle(CommissionEntry& entry) {
     entry.combatChecked = true;
 }
 
+// None when neither the commission nor the tables say.
+std::optional<MonsterType> RequestedType(const CommissionEntry& entry, const ContractConfig& contract) {
+    if (entry.requestedMonsterType)
+        return entry.requestedMonsterType;
+    if (!contract.targetMonsterType && !ConfigDatabase::Require().Monsters.contains(contract.targetMonsterId))
+        return std::nullopt;
+    return DailyCommissionSystem::TargetType(contract);
+}
+
+std::optional<CommissionDetail> CalcOne(const CommissionEntry& entry) {
+    const ContractConfig* contract = ConfigDatabase::Require().Contracts.Find(entry.contractId);
+    if (!contract) {
+        Log::Warning("[DailyCommissionSystem] 找不到委托配置 id = {}", entry.contractId);
+        return std::nullopt;
+    }
+    const float rate = DailyCommissionSystem::RewardRate(entry, *contract);
+    return CommissionDetail{entry.contractId, contract->name, contract->reward, rate,
+                            CommissionResults::Share(rate, contract->reward)};
+}
+
 } // namespace
 
 ConfigDatabase* DailyCommissionSystem::Config() {
@@ -166,15 +186,10 @@ CommissionIncomeResult DailyCommissionSystem::ComputeAll() const {
     }
     CommissionIncomeResult result;
     for (const CommissionEntry& entry : _normal) {
-        const ContractConfig* contract = Config()->Contracts.Find(entry.contractId);
-        if (!contract) {
-            Log::Warning("[DailyCommissionSystem] 找不到委托配置 id = {}", entry.contractId);
-            continue;
+        if (const std::optional<CommissionDetail> detail = CalcOne(entry)) {
+            result.details.push_back(*detail);
+            result.normalIncome = SaturatingAdd(result.normalIncome, detail->actualIncome);
         }
-        const float rate = RewardRate(entry, *contract);
-        const int income = CommissionResults::Share(rate, contract->reward);
-        result.details.push_back({entry.contractId, contract->name, contract->reward, rate, income});
-        result.normalIncome = SaturatingAdd(result.normalIncome, income);
     }
     return result;
 }
@@ -194,16 +209,19 @@ float DailyCommissionSystem::RewardRate(const CommissionEntry& entry, const Cont
     const MonsterConfig* monster = config.Monsters.Find(RoutedMonster(entry, contract));
     if (!adventurer || adventurer->isDead || !monster || entry.wrongRoute)
         return 0;
-    if (monster->monsterType != (entry.requestedMonsterType ? *entry.requestedMonsterType : TargetType(contract)))
+    if (monster->monsterType != RequestedType(entry, contract))
         return 0;
     if (entry.rankFactor >= 0)
         return entry.rankFactor;
-    return RankFactor(config.Adventurers.at(entry.adventurerId).baseLevel, monster->level);
+    const AdventurerConfig* row = config.Adventurers.Find(entry.adventurerId);
+    return row ? RankFactor(row->baseLevel, monster->level) : 0;
 }
 
 float DailyCommissionSystem::RankFactor(Level adventurer, Level monster) {
     constexpr std::array ByDistance{1.0f, 0.8f, 0.5f, 0.25f};
-    return ByDistance.at(std::abs(LevelsAbove(adventurer, monster)));
+    // A row that names no level lies outside the four.
+    const auto known = [](Level level) { return std::clamp(level, Level::D, Level::A); };
+    return ByDistance.at(std::abs(LevelsAbove(known(adventurer), known(monster))));
 }
 
 MonsterType DailyCommissionSystem::TargetType(const ContractConfig& contract) {

@@ -116,6 +116,26 @@ TEST_F(CommissionTest, ACommissionThatTheTablesLackDoesNotHoldUpTheDaysEnd) {
                 ElementsAre("[CombatResolver] 找不到魔物 999", "[DailyCommissionSystem] 找不到委托配置 id = 999"));
 }
 
+TEST_F(CommissionTest, ARowThatIsMissingOrIncompleteDoesNotHoldUpTheReward) {
+    Tables().Contracts.at(2).targetMonsterId = 999;
+    CommissionEntry unknownType = Fought(2, Master);
+    unknownType.targetMonsterId = 101;
+    Tables().Adventurers.erase(Novice);
+    Tables().Monsters.at(101).level = {};
+    EXPECT_THAT(Settle({unknownType, Fought(1, Master)}),
+                ElementsAre(EndsWith("报酬：0金币"), EndsWith("报酬：12金币")));
+
+    Commissions().AddNormal(Fought(1, Novice));
+    EXPECT_EQ(Commissions().ComputeAll().Total(), 12);
+}
+
+TEST_F(CommissionTest, AnAbsurdFactorFromASaveDoesNotWrapAround) {
+    CommissionEntry entry = Fought(1, Novice);
+    entry.rankFactor = 1e30f;
+    Settle({entry});
+    EXPECT_GT(Commissions().ComputeAll().Total(), 1'000'000'000);
+}
+
 TEST_F(CommissionTest, TheEarlyReceptionsRoutePaysRemembersAndUsesUpTheMonster) {
     ReceptionController& reception = *Systems().Reception();
     const int cash = CurrentRun().cash;
