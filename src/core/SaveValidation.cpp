@@ -26,6 +26,11 @@ void Require(bool holds, const char* message) {
         throw std::runtime_error(message);
 }
 
+void RequireObject(const std::string& text) {
+    if (JsonValue::Parse(text).kind != JsonValue::Kind::Object)
+        throw JsonError("Expected an object.");
+}
+
 bool NoneIsNull(const NullMembers& nulls, std::initializer_list<const char*> members) {
     return std::ranges::none_of(members, [&](const char* member) { return nulls.contains(member); });
 }
@@ -38,7 +43,7 @@ void CheckAdventurer(int id, const AdventurerRuntimeData& adventurer, const Null
 }
 
 void CheckStoryState(const std::string& state) {
-    Require(JsonValue::Parse(state).kind == JsonValue::Kind::Object, "剧情状态无法恢复");
+    RequireObject(state);
     std::shared_ptr<const story::Program>& program = ProcessState<PreparedStory>().program;
     if (!program) {
         const std::optional<std::string> source = Resources::LoadText("Narrative/story27");

@@ -89,6 +89,7 @@ TEST_F(SaveTest, EachKindOfDamageHasItsMessage) {
         {"/narrativeSave", " ", ""},
         {"/narrativeSave", "{}", "剧情进度缺失"},
         {"/narrativeSave", R"({"storyState": "{}", "board": null})", "剧情数据损坏"},
+        {"/narrativeSave", R"({"storyState": "[]"})", "Expected an object."},
         {"/narrativeSave", R"({"storyState": "{}"})", "剧情资源缺失"},
     };
     for (const auto& [pointer, value, message] : cases)
