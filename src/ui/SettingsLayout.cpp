@@ -1,5 +1,6 @@
 #include "ui/SettingsPanel.h"
 
+#include "audio/UiAudioFeedback.h"
 #include "engine/widgets/Dropdown.h"
 #include "ui/Widgets.h"
 
@@ -36,7 +37,9 @@ Slider& AddSlider(Node& window, std::string name, float y) {
 Toggle& AddToggle(Node& window, std::string name, const Placement& placement, std::string_view address) {
     Image& face = Widgets::AddPicture(window, std::move(name), placement, address);
     face.catchesPointer = true;
-    return face.GetNode().Add<Toggle>();
+    auto& toggle = face.GetNode().Add<Toggle>();
+    face.GetNode().Add<UiAudioFeedback>(); // after the toggle, so that switching the sound on is heard
+    return toggle;
 }
 
 Toggle& AddSwitch(Node& window, std::string name, float y) {

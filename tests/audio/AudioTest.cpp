@@ -38,7 +38,7 @@ protected:
                 "click": {"clip": "beep"}, "denied": {"clip": "beep", "priority": 15},
                 "place": {"clip": "beep", "priority": 12}, "day": {"clip": "beep", "priority": 20},
                 "coins_out": {"clip": "beep", "priority": 25}, "death": {"clip": "beep", "priority": 30},
-                "lost": {"clip": "missing"}}})");
+                "fumble": {"clip": "high", "priority": 19}, "lost": {"clip": "missing"}}})");
     }
 
     static AudioManager& Audio() { return *Handle(AudioManager::Instance()); }
@@ -132,6 +132,13 @@ TEST_F(AudioTest, AFramesCuesCompeteByPriority) {
     Audio().CashChanged(+50);
     Audio().CashChanged(-80);
     EXPECT_THAT(Flush({}), Pair(1, "coins_out"));
+}
+
+TEST_F(AudioTest, TheCueThatLostIsNotInTheMix) {
+    Listener::TakeMixedSamples();
+    Flush({"click", "fumble"});
+    EXPECT_LT(Listen(Beep), 0.005);
+    EXPECT_GT(Listen(High), 0.1);
 }
 
 TEST_F(AudioTest, AOnceCueSoundsAgainOnlyForAnotherTextOrScene) {
