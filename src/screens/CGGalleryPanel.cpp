@@ -146,8 +146,10 @@ void CGGalleryPanel::FillTiles() {
     for (int index = 0; index < std::ssize(_view.tiles); ++index) {
         const Tile& tile = _view.tiles[index];
         tile.button->GetNode().SetActive(index < VisibleCount());
-        if (index >= VisibleCount())
+        if (index >= VisibleCount()) {
+            Widgets::ShowSprite(*tile.thumbnail, nullptr);
             continue;
+        }
         tile.name->text = _entries[index].name;
         LoadInto(*tile.thumbnail, _entries[index].address, &CGGalleryPanel::_listGeneration);
     }

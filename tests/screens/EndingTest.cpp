@@ -98,6 +98,7 @@ TEST_F(EndingTest, TheKeyboardSkipsTheDeadAndTheChosenApproachSurvivesARestart) 
 
 TEST_F(EndingTest, StayingGivesTheBusinessScreensBackAndEndsTheStory) {
     ReachSelection();
+    QuitAndContinue();
     const CanvasGroup& hud = *UI().Get<HUDPanel>()->GetNode().Get<CanvasGroup>();
     EXPECT_EQ(hud.alpha, 0);
     Tap("Stay");
