@@ -10,14 +10,17 @@ namespace {
 constexpr Widgets::LabelStyle Figure{.size = 32, .color = Theme::BrightGold, .alignment = Anchor::Left};
 constexpr Widgets::LabelStyle Note{.alignment = Anchor::Left};
 
-// A row that begins with an icon, `x` from the bar's left end.
-Node& AddReadout(Node& bar, const std::string& icon, float x, float width) {
-    Node& row = bar.AddChild(icon, Placement::Anchored(Anchor::Left, {x, 0}, {width, 56}));
-    row.Add<LayoutGroup>(LayoutGroup::Direction::Horizontal, 0, Insets{.left = 56}).alignment = Anchor::Left;
-    Widgets::AddPicture(row, "Icon", Placement::Anchored(Anchor::Left, {}, {48, 48}), "Art/Icons/" + icon)
-        .GetNode()
-        .Add<LayoutElement>()
-        .ignoreLayout = true;
+// The next compartment of the strip: a centred row that begins with an icon, and a rule at its right edge.
+Node& AddReadout(Node& strip, const std::string& icon, float width) {
+    Node& row = strip.AddChild(icon, Placement::At({}, {width, 56}));
+    row.Add<LayoutGroup>(LayoutGroup::Direction::Horizontal).alignment = Anchor::Centre;
+    auto& picture = Widgets::AddPicture(row, "Icon", {}, "Art/Icons/" + icon).GetNode().Add<LayoutElement>();
+    picture.preferredWidth = 54;
+    picture.preferredHeight = 44;
+
+    Node& rule = row.AddChild("Rule", Placement::Anchored(Anchor::Right, {}, {2, 40}));
+    rule.Add<Image>(Theme::FadedBrown).catchesPointer = false;
+    rule.Add<LayoutElement>().ignoreLayout = true;
     return row;
 }
 
@@ -26,23 +29,27 @@ void AddWord(Node& row, std::string name, const Widgets::LabelStyle& style, std:
 }
 
 void AddReadouts(Node& bar) {
-    Node& day = AddReadout(bar, "Day", 24, 170);
+    Node& strip = bar.AddChild("Readouts", Placement::Anchored(Anchor::Left, {20, 0}, {936, 56}));
+    auto& compartments = strip.Add<LayoutGroup>(LayoutGroup::Direction::Horizontal);
+    compartments.controlWidth = compartments.controlHeight = false;
+
+    Node& day = AddReadout(strip, "Day", 194);
     AddWord(day, "Before", Note, "第");
     AddWord(day, "DayText", Figure);
     AddWord(day, "After", Note, " 天");
 
-    Node& phase = AddReadout(bar, "Phase", 208, 150);
+    Node& phase = AddReadout(strip, "Phase", 172);
     AddWord(phase, "Caption", Note, "阶段");
     AddWord(phase, "PhaseText", Figure);
 
-    AddWord(AddReadout(bar, "Cash", 372, 170), "CashText", Figure);
-    AddWord(AddReadout(bar, "Nutrient", 556, 190), "NutrientText", Note);
+    AddWord(AddReadout(strip, "Cash", 190), "CashText", Figure);
+    AddWord(AddReadout(strip, "Nutrient", 176), "NutrientText", Note);
 
-    Node& points = AddReadout(bar, "ActionPoint", 756, 180);
+    Node& points = AddReadout(strip, "ActionPoint", 204);
     AddWord(points, "Caption", Note, "行动点");
     AddWord(points, "APText", Figure);
 
-    Node& terms = bar.AddChild("PhaseTerms", Placement::Anchored(Anchor::Left, {960, 1}, {320, 72}));
+    Node& terms = bar.AddChild("PhaseTerms", Placement::Anchored(Anchor::Left, {978, 1}, {310, 72}));
     Widgets::AddLabel(terms, "RemainingDays", Placement::TopStrip(36), "", Note);
     Widgets::AddLabel(terms, "InstallmentPayment", Placement::BottomStrip(36), "", Note);
 }
@@ -84,8 +91,8 @@ HUDPanel& HUDPanel::Build(Node& parent) {
     AddCommand(buttons, 2, "CharacterArchive", "Archive", "档案");
     AddCommand(buttons, 1, "DialogueHistory", "History", "记录");
     AddCommand(buttons, 0, "Settings", "Settings", "设置");
-    Button& player =
-        Widgets::AddButton(buttons, "PlayerButton", Placement::Anchored(Anchor::Right, {-412, 0}, {210, 80}), "");
+    Button& player = Widgets::AddButton(buttons, "PlayerButton",
+                                        Placement::Anchored(Anchor::Right, {-412, 0}, {210, Theme::TouchSize}), "");
 
     Text& warning = AddRevengeWarning(node);
     return node.Add<HUDPanel>(View{buttons, player, Widgets::CaptionOf(player), warning});
