@@ -1,6 +1,7 @@
 #include "core/SystemManager.h"
 #include "narrative/DialogueHistoryItem.h"
 #include "narrative/NarrativeSystem.h"
+#include "narrative/Screens.h"
 #include "screens/CharacterArchivePanel.h"
 #include "screens/DialogueOptionItem.h"
 #include "screens/TalkPanel.h"
@@ -31,6 +32,30 @@ private:
     Handle<Text> _label;
 };
 
+// Shows a mark while the line is whole and a tap would bring the next.
+class TapPrompt : public Component {
+public:
+    TapPrompt(Image& mark, Text& line, TypewriterTextLegacy& typewriter, Node& options)
+        : _mark(mark), _line(line), _typewriter(typewriter), _options(options) {}
+
+protected:
+    void OnLateUpdate() override {
+        // Options follow their line by a few frames, in which the mark must not flash.
+        constexpr float Delay = 0.2f;
+        const bool waits =
+            !_line->text.empty() && !_typewriter->IsTyping() && !_options->IsActive() && !Screens::HasLeftOverlay();
+        _waited = waits ? _waited + Time::RealDelta() : 0;
+        _mark->GetNode().SetActive(_waited >= Delay);
+    }
+
+private:
+    Handle<Image> _mark;
+    Handle<Text> _line;
+    Handle<TypewriterTextLegacy> _typewriter;
+    Handle<Node> _options;
+    float _waited = 0;
+};
+
 // Holds the tutorial back through the opening and the greetings, until a visitor waits for an answer.
 class TutorialCue : public Component {
 public:
@@ -48,6 +73,17 @@ private:
     Handle<GuideTopicAnchor> _anchor;
     Handle<Node> _options;
 };
+
+std::vector<TalkPanel::PortraitLayout> PortraitLayouts() {
+    std::vector<TalkPanel::PortraitLayout> layouts;
+    for (const std::string folder : {"Art/Portraits/", "Portraits/"}) {
+        // The dwarfs stand higher, so that all three faces show; Ferdia further right, for his spear.
+        layouts.push_back({.addressPrefix = folder + "DW", .height = 780, .baseline = {110, -352}});
+        layouts.push_back({.addressPrefix = folder + "FE", .baseline = Theme::PortraitBaseline + Vec2{56, 0}});
+        layouts.push_back({.addressPrefix = folder, .baseline = Theme::PortraitBaseline});
+    }
+    return layouts;
+}
 
 DialogueHistoryItem& AddTranscriptRow(Node& list) {
     Text& label = AddLabel(list, "HistoryRow", {}, {}, {.color = Theme::DarkBrown, .alignment = Anchor::TopLeft});
@@ -80,13 +116,17 @@ Node& AddTranscript(Node& stage) {
     return *AddScrollList(sheet, "Lines", Placement::Stretch({40, 40, Theme::HeaderHeight + 4, 36}), 14).content;
 }
 
-void AddDialogueBox(Node& stage, TalkPanel::View& view) {
+void AddDialogueBox(Node& stage, Node& options, TalkPanel::View& view) {
     Node& box = AddSurface(stage, "DialogueBox", Theme::DialogueBox, Surface::Frame).GetNode();
     Text& line =
-        AddScrollText(box, "Line", Placement::Stretch({48, 48, 44, 24}), {.size = 32, .alignment = Anchor::TopLeft})
+        AddScrollText(box, "Line", Placement::Stretch({48, 96, 40, 20}), {.size = 34, .alignment = Anchor::TopLeft})
             .label;
     line.GetNode().Add<HeightFitter>();
-    view.typewriterComponent = box.Add<TypewriterTextLegacy>(line);
+    auto& typewriter = box.Add<TypewriterTextLegacy>(line);
+    view.typewriterComponent = typewriter;
+    Image& mark =
+        AddPicture(box, "TapMark", Placement::Anchored(Anchor::BottomRight, {-48, 32}, {44, 32}), "Art/UI/TapMark");
+    box.Add<TapPrompt>(mark, line, typewriter, options);
 
     Image& plate =
         AddSurface(box, "NamePlate", Placement::Anchored(Anchor::TopLeft, {32, 34}, {330, 64}), Surface::Plate);
@@ -109,20 +149,19 @@ TalkPanel& TalkPanel::Build(Node& parent) {
     // The revenge cue finds the portrait by this name.
     view.iconImage = AddPicture(doorway, "Img_CharacterPortrait",
                                 {.pivot = Anchor::Bottom, .position = Theme::PortraitBaseline, .size = PortraitSize});
-    for (const char* prefix : {"Art/Portraits/", "Portraits/"})
-        view.portraitLayouts.push_back({.addressPrefix = prefix, .baseline = Theme::PortraitBaseline});
+    view.portraitLayouts = PortraitLayouts();
 
     view.historyContainer = AddTranscript(stage);
     view.historyRowTemplate = [](Node& list) -> Node& { return AddTranscriptRow(list).GetNode(); };
-    AddDialogueBox(stage, view);
     view.talkPanelRight = AddOptionList(stage);
+    Node& options = *stage.FindDescendant("OptionSheet");
+    AddDialogueBox(stage, options, view);
     view.RightDisplayArea = view.talkPanelRight->GetNode();
 
     constexpr Vec2 IconSize{Theme::TouchSize, Theme::TouchSize};
     view.characterArchiveButton =
         AddIconButton(stage, "CharacterArchiveButton", Placement::At({-244, 384}, IconSize), "Archive");
     view.descriptionButton = AddIconButton(stage, "DescriptionButton", Placement::At({-244, 284}, IconSize), "History");
-    Node& options = *stage.FindDescendant("OptionSheet");
     GuideTopicAnchor& guide = GuideTopicAnchor::AddTo(
         stage, "talk", {options, "ActionPoint", view.characterArchiveButton->GetNode(), "DialogueBox"},
         Placement::At({-244, 184}, IconSize));

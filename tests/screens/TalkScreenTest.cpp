@@ -58,6 +58,19 @@ TEST_F(TalkScreenTest, AVisitorAppearsBehindTheBlackoutAndQuickTapsSkipNoLine) {
     EXPECT_THAT(Options(), ElementsAre("查看委托", "交谈", "背包"));
 }
 
+TEST_F(TalkScreenTest, TheTapMarkShowsOnlyWhileAWholeLineWaitsForATap) {
+    ReachFirstPreparation();
+    Tap("StartReception");
+    ASSERT_TRUE(StepUntil([] { return Line() == "这里是正门吗"; }));
+    EXPECT_FALSE(TryFind("TapMark"));
+    Wait(1);
+    EXPECT_TRUE(TryFind("TapMark"));
+
+    ReadToOptions();
+    Wait(1);
+    EXPECT_FALSE(TryFind("TapMark"));
+}
+
 TEST_F(TalkScreenTest, TheTypewriterTakesTagsWholeAndStandsStillBehindACue) {
     ReachMenu();
     ITypewriterEffect& typewriter = *Talk().Typewriter();
