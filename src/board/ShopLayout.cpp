@@ -39,7 +39,7 @@ constexpr SlotGeometry Monsters{.cell = {296, 404},
 constexpr SlotGeometry Storage{.cell = {196, 202},
                                .icon = Placement::At({}, {176, 176}),
                                .badge = Placement::At({58, 70}, BadgeSize),
-                               .shape = Placement::At({-66, 66}, {48, 48})};
+                               .shape = Placement::At({-60, 60}, {48, 48})};
 
 } // namespace
 
@@ -47,7 +47,7 @@ ShopPanel& ShopPanel::Build(Node& parent) {
     Node& root = parent.AddChild("ShopPanel");
     const Widgets::Window window = Widgets::AddWindow(Widgets::AddStage(root), "Window", Theme::LeftColumn, {});
     ScrollView& scroll =
-        Widgets::AddScrollView(window.node, "Slots", Placement::Stretch({18, 18, Theme::HeaderHeight + 6, 24}));
+        Widgets::AddScrollView(window.node, "Slots", Placement::Stretch({22, 22, Theme::HeaderHeight + 6, 24}));
     auto& grid = scroll.content->Add<GridLayout>(Items.cell, Vec2{4, 6});
     scroll.content->Add<HeightFitter>();
     // The storage view shares this anchor, and its tutorial picks from the same list.
