@@ -41,7 +41,9 @@ EndingPresentationPanel::Candidate AddCandidate(Node& selection, int index) {
         AddSurface(selection, "Candidate" + std::to_string(index + 1), Placement::At({x, 0}, CardSize), Surface::Inset)
             .GetNode();
     Button& button = MakeClickable(card);
-    Image& portrait = AddPicture(card, "Portrait", Placement::TopStrip(490, 14, 12));
+    constexpr auto Doorway = Placement::TopStrip(490, 14, 12);
+    AddPicture(card, "Niche", Doorway, "Art/UI/Niche");
+    Image& portrait = AddPicture(card, "Portrait", Doorway);
     portrait.fit = Image::Fit::Cover;
     Image& focus = AddSurface(card, "Focus", Placement::Stretch(), Surface::Highlight);
     focus.color.a = 0;
@@ -50,7 +52,7 @@ EndingPresentationPanel::Candidate AddCandidate(Node& selection, int index) {
             .portrait = portrait,
             .focus = focus,
             .name = AddLabel(card, "Name", Placement::BottomStrip(52, 72), {}, {.bold = true}),
-            .tendency = AddLabel(card, "Tendency", Placement::BottomStrip(48, 24))};
+            .tendency = AddLabel(card, "Tendency", Placement::BottomStrip(48, 24), {}, {.size = 32})};
 }
 
 void AddSelection(Node& root, View& view) {

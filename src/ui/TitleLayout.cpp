@@ -10,7 +10,7 @@ using namespace engine;
 namespace dungeon {
 namespace {
 
-constexpr float MenuX = 590;
+constexpr float MenuX = 616;
 constexpr float FirstCommandY = 70;
 constexpr float CommandPitch = 120;
 
@@ -47,7 +47,7 @@ void AddSettings(Node& canvas, UIPanelManager::View& view) {
 UIPanelManager& UIPanelManager::Build(Node& canvas) {
     Widgets::AddBackground(canvas, "Art/Backgrounds/Title");
     Node& menu = Widgets::AddStage(canvas);
-    Widgets::AddPicture(menu, "Logo", Placement::At({MenuX, 310}, {684, 270}), "Art/UI/Logo");
+    Widgets::AddPicture(menu, "Logo", Placement::At({MenuX, 310}, {646, 255}), "Art/UI/Logo");
     Button& newGame = AddCommand(menu, 0, "NewGame", "开始游戏");
     Button& continueGame = AddCommand(menu, 1, "ContinueGame", "继续游戏");
     Button& gallery = AddCommand(menu, 2, "Gallery", "结局画廊");
