@@ -1,6 +1,7 @@
 #include "ui/Widgets.h"
 
 #include "audio/UiAudioFeedback.h"
+#include "engine/Log.h"
 #include "engine/storage/Resources.h"
 
 namespace dungeon::Widgets {
@@ -88,6 +89,8 @@ Image& AddPicture(Node& parent, std::string name, const Placement& placement, st
     Image& image = parent.AddChild(std::move(name), placement).Add<Image>(nullptr, Image::Fit::KeepAspect);
     image.catchesPointer = false;
     ShowSprite(image, address.empty() ? nullptr : Resources::LoadSprite(address));
+    if (!address.empty() && !image.sprite)
+        Log::Error("[Widgets] 图片缺失: {}", address);
     return image;
 }
 
