@@ -72,7 +72,8 @@ UIManager::View AddLayers(Node& canvas) {
     ScreenFader::Build(root);
     for (const char* name : {"ModalLayer", "TopLayer"})
         view.layers.emplace_back(root.AddChild(name));
-    view.modalBlocker = root.AddChild("ModalBlocker").Add<Image>(Theme::Dim);
+    // Light enough that the commission can be read while its route is chosen.
+    view.modalBlocker = root.AddChild("ModalBlocker").Add<Image>(Theme::Dim.WithAlpha(0.56f));
     return view;
 }
 

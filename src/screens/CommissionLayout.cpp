@@ -10,14 +10,14 @@ using namespace engine;
 namespace {
 
 constexpr float Margin = 44;
-constexpr Widgets::LabelStyle Ink{.color = Theme::DarkBrown, .alignment = Anchor::TopLeft};
+constexpr Widgets::LabelStyle Ink{.size = 34, .color = Theme::DarkBrown, .alignment = Anchor::TopLeft};
 
-// A heading with room for three lines beside it, `offset` above the sheet's bottom edge.
+// A heading with room for two lines beside it, `offset` above the sheet's bottom edge.
 Text& AddTerm(Node& sheet, const std::string& name, std::string heading, float offset) {
-    Node& row = sheet.AddChild(name, Placement::BottomStrip(112, offset, Margin));
+    Node& row = sheet.AddChild(name, Placement::BottomStrip(96, offset, Margin));
     Widgets::AddLabel(row, "Heading", Placement::Stretch(), std::move(heading),
-                      {.color = Theme::FadedBrown, .alignment = Anchor::TopLeft, .bold = true});
-    return Widgets::AddLabel(row, "Text", Placement::Stretch({.left = 80}), {}, Ink);
+                      {.size = Ink.size, .color = Theme::FadedBrown, .alignment = Anchor::TopLeft, .bold = true});
+    return Widgets::AddLabel(row, "Text", Placement::Stretch({.left = 96}), {}, Ink);
 }
 
 } // namespace
@@ -28,15 +28,15 @@ CommissionPanel& CommissionPanel::Build(Node& parent) {
     Node& sheet = Widgets::AddSurface(window, "Sheet", Placement::Stretch({24, 24, Theme::HeaderHeight + 6, 136}),
                                       Widgets::Surface::Parchment)
                       .GetNode();
-    Widgets::AddPicture(sheet, "Divider", Placement::BottomStrip(24, 274, Margin), "Art/UI/Divider").color =
+    Widgets::AddPicture(sheet, "Divider", Placement::BottomStrip(24, 252, Margin), "Art/UI/Divider").color =
         Theme::FadedBrown;
     GuideTopicAnchor::AddTo(window, "commission", {"Objective", "Payment", "AcceptCommission"});
     return root.Add<CommissionPanel>(
         View{.txt_name = Widgets::AddLabel(sheet, "Name", Placement::TopStrip(64, 32, Margin), {},
-                                           {.size = 36, .color = Theme::DarkBrown, .bold = true}),
+                                           {.size = 40, .color = Theme::DarkBrown, .bold = true}),
              .txt_Description =
-                 Widgets::AddLabel(sheet, "Description", Placement::Stretch({Margin, Margin, 108, 304}), {}, Ink),
-             .txt_Objectives = AddTerm(sheet, "Objective", "要求", 150),
+                 Widgets::AddLabel(sheet, "Description", Placement::Stretch({Margin, Margin, 116, 284}), {}, Ink),
+             .txt_Objectives = AddTerm(sheet, "Objective", "要求", 132),
              .txt_Payment = AddTerm(sheet, "Payment", "报酬", 32),
              .btn_AcceptCommission = Widgets::AddButton(
                  window, "AcceptCommission", Placement::Anchored(Anchor::Bottom, {0, 36}, {360, Theme::TouchSize}),

@@ -33,7 +33,7 @@ DailySettlementPanel& DailySettlementPanel::Build(Node& parent) {
     AddLabel(sheet, "Heading", Placement::TopStrip(52, 30), "今日记事",
              {.size = Theme::HeadingSize, .color = Theme::FadedBrown, .bold = true});
     const ScrollText details = AddScrollText(sheet, "Details", Placement::Stretch({44, 44, 96, 36}),
-                                             {.color = Theme::DarkBrown, .alignment = Anchor::TopLeft});
+                                             {.size = 32, .color = Theme::DarkBrown, .alignment = Anchor::TopLeft});
     GuideTopicAnchor::AddTo(window, "settlement", {"Total", "Sheet", "Installment"});
     return root.Add<DailySettlementPanel>(
         View{.txt_LegacyCommission = AddFigure(window, "Commissions", 124, 140, "Reception", Theme::Gold),

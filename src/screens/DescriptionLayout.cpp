@@ -50,7 +50,8 @@ DescriptionPanel& DescriptionPanel::Build(Node& parent) {
     // The description has the whole column unless the combat box takes its lower part.
     Node& column = window.node.AddChild("Column", Line(280, 352));
     column.Add<LayoutGroup>(LayoutGroup::Direction::Vertical, 10.0f).controlHeight = false;
-    const ScrollText body = AddScrollText(column, "Description", Placement::At({}, {600, 352}));
+    const ScrollText body =
+        AddScrollText(column, "Description", Placement::At({}, {600, 352}), {.size = 30, .alignment = Anchor::TopLeft});
     view.itemDescriptionText = body.label;
     view.descriptionScroll = body.view;
     view.combatArea = AddSurface(column, "CombatArea", Placement::At({}, {600, 164}), Surface::Inset).GetNode();

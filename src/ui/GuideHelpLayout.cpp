@@ -58,6 +58,7 @@ void AddHelp(GuideHelpOverlay::View& view) {
     view.helpTitle = Widgets::AddLabel(card, "HelpTitle", Unplaced, "", Heading);
     view.mainText = Widgets::AddLabel(card, "MainText", Unplaced, "", Prose);
     view.detailsButton = Widgets::AddButton(card, "GuideDetails", Placement::At({}, {980, 56}), "", Surface::Inset);
+    view.detailsButton->GetNode().AddChild("TouchArea", Placement::Stretch({.top = -32})).Add<Image>(Color::Clear());
     view.detailsLabel = Widgets::CaptionOf(*view.detailsButton);
     const auto details = Widgets::AddScrollText(card, "DetailsScroll", Unplaced);
     view.detailsScroll = details.view;
