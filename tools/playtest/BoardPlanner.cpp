@@ -118,8 +118,9 @@ Arrangement BoardPlanner::Plan(const Roster& roster, const std::set<std::string>
                           .income = monster.evolved ? incomes->evolvedIncome : incomes->baseIncome,
                           .required = required.contains(monster.uid)});
     }
-    std::ranges::sort(pieces, std::greater{}, [](const Piece& piece) {
-        return std::tie(piece.required, piece.income, piece.monster->id, piece.monster->uid);
+    // Uids differ from run to run, so no order may rest on them.
+    std::ranges::stable_sort(pieces, std::greater{}, [](const Piece& piece) {
+        return std::tie(piece.required, piece.income, piece.monster->id, piece.monster->evolutionKind);
     });
 
     Random::Generator chance;

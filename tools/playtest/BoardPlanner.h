@@ -10,7 +10,7 @@ namespace playtest {
 
 // Which monsters should stand where, by uid, and what they would earn in a day.
 struct Arrangement {
-    std::map<std::string, Spot> spots;
+    engine::OrderedMap<std::string, Spot> spots;
     int income = 0;
 };
 

@@ -20,6 +20,8 @@
 #include "screens/TalkPanel.h"
 #include "ui/GuideHelpOverlay.h"
 #include "ui/PresentationEffects.h"
+#include "ui/SaveSlotsPanel.h"
+#include "ui/SettingsPanel.h"
 #include "ui/ToastItem.h"
 
 #include <fmt/format.h>
@@ -42,6 +44,17 @@ std::string TalkView(const Node& talk) {
     return Sight::VisitorId() > 0 ? std::string(ActorCodes.at(Sight::VisitorId() - 1)) : "";
 }
 
+std::string EndingView(const NarrativeSystem& story) {
+    return story.Stage() == NarrativeStage::EndingCG ? "picture-" + story.EndingPresentationPhase() : story.Stage();
+}
+
+std::string CreditsView(const EndingCredits& credits) {
+    constexpr float ScreenFilled = 800;
+    if (credits.CanReturn())
+        return "end";
+    return credits.ScrollPosition() > ScreenFilled ? "rolling" : "start";
+}
+
 std::string ShopView(const ShopPanel& shop) {
     if (shop.IsStorageMode())
         return "storage";
@@ -60,7 +73,7 @@ std::string ViewOf(const Front& front) {
     if (node.Get<TalkPanel>())
         return TalkView(node);
     if (node.Get<EndingPresentationPanel>())
-        return Sight::Story()->Stage();
+        return EndingView(*Sight::Story());
     if (const auto* shop = node.Get<ShopPanel>())
         return ShopView(*shop);
     if (const auto* build = node.Get<PlayerBuildPanel>())
@@ -76,7 +89,9 @@ std::string ViewOf(const Front& front) {
     if (const auto* gallery = node.Get<CGGalleryPanel>())
         return gallery->IsViewing() ? "picture" : fmt::format("{}", gallery->VisibleCount());
     if (const auto* credits = node.Get<EndingCredits>())
-        return credits->CanReturn() ? "end" : "";
+        return CreditsView(*credits);
+    if (node.Get<SettingsPanel>() || node.Get<SaveSlotsPanel>())
+        return Sight::InGameScene() ? "game" : "title";
     return {};
 }
 

@@ -109,8 +109,8 @@ void Errands::Buy(int itemId) {
 
 void Errands::Arrange(const Arrangement& arrangement) {
     const auto isInPlace = [&](const Monster& monster) {
-        const auto planned = arrangement.spots.find(monster.uid);
-        return planned != arrangement.spots.end() && monster.spot == planned->second;
+        const Spot* planned = arrangement.spots.Find(monster.uid);
+        return planned && monster.spot == *planned;
     };
     // With a full storage there is nowhere to set a monster down meanwhile.
     Roster leaving = Sight::MonstersOnBoard();

@@ -12,6 +12,7 @@
 #include "playtest/Stuck.h"
 #include "ui/GuideHelpOverlay.h"
 #include "ui/PresentationEffects.h"
+#include "ui/SaveSlotsPanel.h"
 #include "ui/SessionNavigation.h"
 
 #include <fmt/format.h>
@@ -56,7 +57,7 @@ bool TouchGoesTo(const Node& node, Vec2 point) {
 
 bool IsInputHeldBack() {
     return PresentationEffects::IsBusy() || (GuideHelpOverlay::BlocksInput() && !GuideHelpOverlay::IsShowing()) ||
-           (SessionNavigation::BlocksInput() && !SessionNavigation::IsShowing());
+           (SessionNavigation::BlocksInput() && !SessionNavigation::IsShowing() && !SaveSlotsPanel::IsConfirming());
 }
 
 } // namespace

@@ -78,8 +78,10 @@ void Player::Move() {
 
 bool Player::IsPreparing() {
     const Front front = Sight::InFront();
-    return front.name == ClassName<PreparationPanel>() && Sight::Run().currentDay > 0 &&
-           (!Sight::Story() || Sight::Story()->IsPreparing()) && CanTouch(*front.node, "StartReception");
+    if (front.name != ClassName<PreparationPanel>() || !CanTouch(*front.node, "StartReception"))
+        return false;
+    // Without a story the screen also shows through the fades between two days, when nobody is waiting.
+    return Sight::Story() ? Sight::Story()->IsPreparing() : Sight::VisitorId() > 0;
 }
 
 void Player::TapOrWait(Node& screen, std::string_view name) {
