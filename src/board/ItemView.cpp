@@ -175,7 +175,7 @@ void ItemView::OnClick(const Pointer& pointer) {
         return;
     if (RouteSelectionPanel::IsShowing())
         RouteSelectionPanel::Active()->SelectAt(this, pointer);
-    else if (Preparation::IsOn())
+    else if (!Preparation::IsOver())
         UIManager::Instance()->Open<DescriptionPanel>(
             DescriptionPanel::OpenContext{.item = ItemData::FromMonster(*_item), .icon = Def->GetIcon(_item->Evolved)});
 }

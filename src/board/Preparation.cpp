@@ -13,7 +13,7 @@ bool IsOn() {
 }
 
 bool IsOver() {
-    return SystemManager::Instance().Narrative() && !IsOn();
+    return SystemManager::Instance().IsStoryMode() && !IsOn();
 }
 
 bool IsBoardLocked() {

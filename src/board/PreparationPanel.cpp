@@ -79,8 +79,7 @@ void PreparationPanel::SetReceptionAvailable(bool available) {
 }
 
 void PreparationPanel::SetRightCovered(bool covered) {
-    // Without a story there are no stages, and the commands must come back.
-    CommandGroup().SetActive(!covered && !(SystemManager::Instance().IsStoryMode() && Preparation::IsOver()));
+    CommandGroup().SetActive(!covered && !Preparation::IsOver());
 }
 
 void PreparationPanel::SetTouchDragToolsVisible(bool visible) {

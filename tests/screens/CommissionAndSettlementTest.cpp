@@ -162,6 +162,14 @@ TEST_F(StorylessScreensTest, TheSettlementPaysAndTheNextDayWaitsForTheFade) {
     EXPECT_EQ(CurrentRun().currentDay, 2);
 }
 
+TEST_F(StorylessScreensTest, AMonsterOnTheBoardCanBeMovedAndLookedAt) {
+    const PlacedItem& cook = Put(Cook, {3, 3});
+    Drag(Cell({3, 3}), Cell({0, 3}));
+    EXPECT_EQ(At({0, 3}), &cook);
+    Tap(Cell({0, 3}));
+    EXPECT_TRUE(TryFind("CloseDetails"));
+}
+
 TEST_F(StorylessScreensTest, ClosingTheDecomposeScreenBringsTheCommandsBack) {
     Tap("AltarButton");
     Tap("ReturnMonster");
