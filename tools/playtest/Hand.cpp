@@ -55,6 +55,12 @@ bool TouchGoesTo(const Node& node, Vec2 point) {
     return hit == &node;
 }
 
+std::string PathOf(const Node* node) {
+    if (!node)
+        return "nothing";
+    return node->Parent() ? PathOf(node->Parent()) + "/" + node->name : node->name;
+}
+
 bool IsInputHeldBack() {
     return PresentationEffects::IsBusy() || (GuideHelpOverlay::BlocksInput() && !GuideHelpOverlay::IsShowing()) ||
            (SessionNavigation::BlocksInput() && !SessionNavigation::IsShowing() && !SaveSlotsPanel::IsConfirming());
@@ -122,12 +128,14 @@ Node& Hand::Await(std::string_view screen) {
 Vec2 Hand::Approach(Node& node) {
     const Handle<Node> target = node;
     const std::string name = node.name;
-    for (const Patience patience;; patience.Check("cannot be touched", name)) {
+    for (const Patience patience;;) {
         Settle();
         if (!target)
             throw Stuck(name + " went away before it could be touched");
         if (const auto point = Reach(*target))
             return *point;
+        patience.Check(
+            "cannot be touched; a touch there hits " + PathOf(Canvas::HitTest(target->ScreenBounds().Centre())), name);
         ScrollTowards(*target);
         _fingers.Step();
     }

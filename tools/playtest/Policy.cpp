@@ -29,12 +29,14 @@ std::size_t Policy::Choose(const std::vector<DialogueOption>& options) {
     if (std::exchange(_visit, visit) != visit)
         _timesChosen.clear();
 
-    // The commission ends the visit, so it waits until the rest has been tried.
-    const auto rank = [this](const DialogueOption& option) {
+    // In the story the commission waits until the rest has been tried, since it ends the visit. Without a story, so
+    // may the rest.
+    const bool commissionWaits = Sight::Story() != nullptr;
+    const auto rank = [&](const DialogueOption& option) {
         const bool isCommission = option.callbackKey == DialogueOption::OpenCommissionKey;
         const bool isBackpack = option.callbackKey == DialogueOption::OpenBackpackKey;
-        return std::tuple(!isBackpack || ItemToUse(), -_timesChosen[option.choiceId + option.text], !isCommission,
-                          isCommission || isBackpack ? 0 : Appeal(option), _chance());
+        return std::tuple(!isBackpack || ItemToUse(), -_timesChosen[option.choiceId + option.text],
+                          isCommission != commissionWaits, isCommission || isBackpack ? 0 : Appeal(option), _chance());
     };
     std::vector<decltype(rank(options.front()))> ranks;
     std::ranges::transform(options, std::back_inserter(ranks), rank);
