@@ -243,10 +243,21 @@ PanelBase* UIManager::Open(const std::string& panelName, const std::any& data) {
     if (!panel->IsOpen())
         return panel;
 
-    RemoveFromStack(*panel);
-    _openStack.emplace_back(panel);
+    PushOnStack(*panel);
     UpdateBlocker();
     return panel;
+}
+
+// The story may open its next screen just after the player opened the settings, say. That screen is out of sight until
+// they close, so it must not take the blocker and the back key from them.
+void UIManager::PushOnStack(PanelBase& panel) {
+    RemoveFromStack(panel);
+    const Node& topLayer = LayerRoot(UILayer::Top);
+    const auto hidesIt = [&](const PanelBase* other) {
+        return IsOpenPanel(other) && other->IsModal() && other->GetNode().IsWithin(topLayer) &&
+               !panel.GetNode().IsWithin(topLayer);
+    };
+    _openStack.emplace(std::ranges::find_if(_openStack, hidesIt), panel);
 }
 
 void UIManager::MakeRoomOnTheLeft(const PanelBase& opening) {

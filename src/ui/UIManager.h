@@ -48,7 +48,7 @@ public:
     const std::vector<PanelConfig>& Configs() const { return _configs; }
     engine::Node* PanelRoot() const { return _view.panelRoot; }
     engine::Canvas* RootCanvas() const;
-    // Oldest first.
+    // The one in front is last.
     const std::vector<engine::Handle<PanelBase>>& OpenStack() const { return _openStack; }
     // The newest open screen, if any.
     PanelBase* TopPanel() const;
@@ -128,6 +128,7 @@ private:
     void MakeRoomOnTheLeft(const PanelBase& opening);
     void CoverLeftPanels(const PanelBase& opening);
     void ClosePopUps();
+    void PushOnStack(PanelBase& panel);
     void RemoveFromStack(const PanelBase& panel);
     void UpdateBlocker();
     void OnBlockerClicked();

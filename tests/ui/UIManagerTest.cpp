@@ -61,6 +61,17 @@ TEST_F(UIManagerTest, TheBlockerLiesDirectlyUnderTheTopModalScreenAndATapOnItClo
     EXPECT_FALSE(blocker.IsActive());
 }
 
+TEST_F(UIManagerTest, AScreenThatOpensOutOfSightBelowAModalOneTakesNeitherItsBlockerNorItsBackKey) {
+    const PanelBase& settings = *UI().Open<SettingsPanel>();
+    const PanelBase& settlement = *UI().Open<DailySettlementPanel>(SettlementData{});
+    EXPECT_EQ(Find("ModalBlocker").Parent(), settings.GetNode().Parent());
+
+    PressKey(Key::Back);
+    EXPECT_FALSE(settings.IsOpen());
+    EXPECT_EQ(UI().TopPanel(), &settlement);
+    EXPECT_EQ(Find("ModalBlocker").Parent(), settlement.GetNode().Parent());
+}
+
 TEST_F(UIManagerTest, NeitherATapOutsideNorTheBackKeyClosesTheSettlementUnpaid) {
     UI().Open<DailySettlementPanel>(SettlementData{});
     Tap(OutsideAnyWindow);
