@@ -7,11 +7,13 @@
 #include "engine/Log.h"
 #include "engine/ProcessState.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "narrative/DialogueHistoryModel.h"
 #include "screens/CGGalleryPanel.h"
 #include "screens/CGGalleryProgress.h"
 #include "ui/PresentationEffects.h"
 #include "ui/SessionNavigation.h"
+#include "ui/ToastManager.h"
 #include "ui/Widgets.h"
 
 using namespace engine;
@@ -71,7 +73,14 @@ void StartGame::BeginNewGame() {
         Log::Warning("Game: 未设置目标游戏场景名称！");
         return;
     }
-    SaveAndLoadManager::Delete(SaveAndLoadManager::AutomaticKey);
+    try {
+        SaveAndLoadManager::Delete(SaveAndLoadManager::AutomaticKey);
+    } catch (const FileError& error) {
+        // The game scene would load the old run.
+        Log::Error("{}", error.what());
+        ToastManager::ShowFeedback("无法替换自动存档，请稍后重试");
+        return;
+    }
     MonsterStorageModel::Instance().Clear();
     if (DialogueHistoryModel* history = DialogueHistoryModel::Instance())
         history->Clear();
@@ -82,8 +91,12 @@ void StartGame::BeginNewGame() {
 }
 
 void StartGame::ContinueGame() {
-    if (!SessionNavigation::BlocksInput() && !targetGameSceneName.empty() && SaveAndLoadManager::PrepareContinue())
+    if (SessionNavigation::BlocksInput() || targetGameSceneName.empty())
+        return;
+    if (SaveAndLoadManager::PrepareContinue())
         EnterGame();
+    else
+        ToastManager::ShowFeedback("存档无法读取，请稍后重试");
 }
 
 void StartGame::OpenCGGallery() {

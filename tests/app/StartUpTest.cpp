@@ -30,13 +30,17 @@ protected:
         return Files::ReadAll(_folder / "message");
     }
 
+    void AddEmptyResources() { fs::create_directory(_folder / "resources"); }
+
 private:
     fs::path _folder = fs::temp_directory_path() / fmt::format("dungeon27-start-{}", getpid());
 };
 
-TEST_F(StartUpTest, NoDisplayAndNoResourcesEachEndWithOneMessage) {
+TEST_F(StartUpTest, NoDisplayNoResourcesAndNoFontEachEndWithOneMessage) {
     EXPECT_THAT(FailureWith("x11"), testing::MatchesRegex("dungeon27: [^\n]*display[^\n]*\n"));
     EXPECT_THAT(FailureWith("dummy"), testing::MatchesRegex("dungeon27: [^\n]*resources[^\n]*\n"));
+    AddEmptyResources();
+    EXPECT_THAT(FailureWith("dummy"), testing::MatchesRegex("dungeon27: [^\n]*font[^\n]*\n"));
 }
 
 } // namespace

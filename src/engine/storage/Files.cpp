@@ -173,8 +173,12 @@ void Replace(const Path& source, const Path& target, const Path& backup) {
 
 void Delete(const Path& file) {
     Announce("delete", file);
-    if (unlink(file.c_str()) != 0 && errno != ENOENT)
-        Fail("delete", file);
+    if (unlink(file.c_str()) == 0)
+        return;
+    // A read-only disk refuses even to delete what is not there.
+    const int error = errno;
+    if (std::error_code ignored; std::filesystem::exists(file, ignored))
+        Fail("delete", file, error);
 }
 
 Path TemporaryOf(const Path& file) {
