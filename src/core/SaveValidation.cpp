@@ -3,23 +3,17 @@
 #include "core/Ids.h"
 #include "core/RunState.h"
 #include "engine/Calendar.h"
-#include "engine/ProcessState.h"
 #include "engine/storage/Record.h"
 #include "engine/storage/Resources.h"
-#include "narrative/NarrativeRuntime.h"
 #include "narrative/NarrativeSaveData.h"
-#include "story/Program.h"
+#include "narrative/PreparedStory.h"
+#include "story/Story.h"
 
 using namespace engine;
 
 namespace dungeon {
 
 namespace {
-
-// Parsing the story is by far the dearest step, so it is done once for the process.
-struct PreparedStory {
-    std::shared_ptr<const story::Program> program;
-};
 
 void Require(bool holds, const char* message) {
     if (!holds)
@@ -44,12 +38,9 @@ void CheckAdventurer(int id, const AdventurerRuntimeData& adventurer, const Null
 
 void CheckStoryState(const std::string& state) {
     RequireObject(state);
-    std::shared_ptr<const story::Program>& program = ProcessState<PreparedStory>().program;
-    if (!program) {
-        const std::optional<std::string> source = Resources::LoadText("Narrative/story27");
-        Require(source.has_value(), "剧情资源缺失");
-        program = std::make_shared<story::Program>(NarrativeRuntime::Prepare(*source));
-    }
+    const std::optional<std::string> source = Resources::LoadText("Narrative/story27");
+    Require(source.has_value(), "剧情资源缺失");
+    const std::shared_ptr<const story::Program> program = PreparedStory::Of(*source)->program;
     try {
         story::Story(program).LoadState(state);
     } catch (const story::StoryError&) {

@@ -43,7 +43,7 @@ void NarrativeSystem::OpenCommission() {
     panel->SetOnCancelled(WhileAlive(this, [this] { CompleteCommission(false); }));
 }
 
-void NarrativeSystem::CompleteCommission(bool accepted) {
+void NarrativeSystem::CompleteCommission(bool accepted) try {
     constexpr int MostSkippedFrames = 100;
 
     // The screen stood in for whatever the story says on its way to the decision.
@@ -59,6 +59,9 @@ void NarrativeSystem::CompleteCommission(bool accepted) {
     _runtime->Choose(accepted ? 0 : 1);
     Save();
     ResumeTalk();
+} catch (...) {
+    LeaveUnreadableSave();
+    throw;
 }
 
 void NarrativeSystem::RequestNormalRoute() {
@@ -185,9 +188,10 @@ void NarrativeSystem::FinishDayChecks() {
 }
 
 void NarrativeSystem::CompleteSettlement(const SettlementData& settlement) {
-    if (Stage() != NarrativeStage::Settlement || !_save.settledDays.insert(Run().currentDay).second)
+    if (Stage() != NarrativeStage::Settlement)
         return;
-    _systems.Economy()->AddCash(settlement.totalIncome);
+    if (_save.settledDays.insert(Run().currentDay).second)
+        _systems.Economy()->AddCash(settlement.totalIncome);
     _systems.DailyCommission()->Clear();
     ResumePlaying();
     Save();

@@ -1,6 +1,7 @@
 #include "narrative/NarrativeRuntime.h"
 
 #include "engine/Strings.h"
+#include "narrative/PreparedStory.h"
 #include "narrative/SpokenLine.h"
 #include "narrative/StoryRewriting.h"
 #include "story/Program.h"
@@ -19,10 +20,10 @@ constexpr std::string_view PreviewPrefix = "试读：";
 } // namespace
 
 NarrativeRuntime::NarrativeRuntime(std::string_view source) {
-    auto survey = StoryRewriting::TakeSurvey(source);
-    _featurePaths = std::move(survey.featurePaths);
-    BackgroundTexts = std::move(survey.backgroundTexts);
-    _prepared = std::make_shared<const story::Program>(Prepare(source));
+    const std::shared_ptr<const PreparedStory> prepared = PreparedStory::Of(source);
+    _featurePaths = prepared->survey.featurePaths;
+    BackgroundTexts = prepared->survey.backgroundTexts;
+    _prepared = prepared->program;
     Bind();
 }
 

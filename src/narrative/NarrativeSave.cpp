@@ -23,6 +23,7 @@
 #include "narrative/DialogueHistoryModel.h"
 #include "narrative/NarrativeRuntime.h"
 #include "narrative/NarrativeSystem.h"
+#include "narrative/SaveConsistency.h"
 #include "narrative/Screens.h"
 #include "screens/CharacterArchivePanel.h"
 #include "screens/DailySettlementPanel.h"
@@ -172,6 +173,7 @@ void NarrativeSystem::LoadSavedStory() {
     _runtime->Speaker = _save.speaker.empty() ? Narrator : _save.speaker;
     DialogueHistoryModel::Instance()->Restore(_save.history);
     MigrateSave();
+    RequireConsistentSave(Run(), _save, _runtime->Story());
     RestoreCommissions();
     _restoring = true;
 }
@@ -183,7 +185,7 @@ void NarrativeSystem::RestoreCommissions() {
         commissions.AddNormal(entry);
 }
 
-void NarrativeSystem::Boot() {
+void NarrativeSystem::Boot() try {
     if (!_runtime || std::exchange(_booted, true))
         return;
     if (_loadFailed) {
@@ -213,9 +215,15 @@ void NarrativeSystem::Boot() {
     RefreshAudioContext();
     PresentationEffects::RevealOpening();
     _restoring = false;
+} catch (...) {
+    LeaveUnreadableSave();
+    throw;
 }
 
+// For a run that cannot go on. Nothing is saved on the way out, so the last whole step stays on the disk.
 void NarrativeSystem::LeaveUnreadableSave() {
+    if (SessionNavigation::IsLeavingScene())
+        return;
     // Toasts do not survive the scene change, so this one waits for the title.
     Scenes::Loaded().Connect(this, [this] {
         Scenes::Loaded().Disconnect(this);

@@ -115,7 +115,7 @@ void NarrativeSystem::ResumePlaying() {
     _save.frame.reset();
 }
 
-std::optional<DialogueData> NarrativeSystem::GetFrame() {
+std::optional<DialogueData> NarrativeSystem::GetFrame() try {
     const CheckPresentationPtr& dice = Run().pendingDice;
     if (!_runtime || Stage().starts_with(NarrativeStage::EndingPrefix) || Stage() == NarrativeStage::SettlementChecks ||
         (dice && !dice->confirmed) || _save.pendingRoute)
@@ -131,6 +131,9 @@ std::optional<DialogueData> NarrativeSystem::GetFrame() {
     if (Stage() == NarrativeStage::Ended)
         return FinishStory();
     return ReadNextFrame();
+} catch (...) {
+    LeaveUnreadableSave();
+    throw;
 }
 
 bool NarrativeSystem::WaitsForScreen() const {
@@ -254,7 +257,7 @@ std::string NarrativeSystem::ConsumeVisitorTransition() {
     return std::exchange(_visitorTransitionKey, {});
 }
 
-void NarrativeSystem::PresentPause() {
+void NarrativeSystem::PresentPause() try {
     RefreshAudioContext();
     if (_dayTransitionPending || PlayerBuildPanel::IsChoosing())
         return;
@@ -277,6 +280,9 @@ void NarrativeSystem::PresentPause() {
         if (PreparationPanel* preparation = Screens::Open<PreparationPanel>())
             preparation->SetReceptionAvailable(true);
     }
+} catch (...) {
+    LeaveUnreadableSave();
+    throw;
 }
 
 void NarrativeSystem::OpenEndingPresentation() {

@@ -1,0 +1,78 @@
+#include "narrative/SaveConsistency.h"
+
+#include "core/ConfigDatabase.h"
+#include "core/Ids.h"
+#include "core/RunState.h"
+#include "narrative/NarrativeSaveData.h"
+#include "story/Story.h"
+
+#include <algorithm>
+
+namespace dungeon {
+
+namespace {
+
+using namespace NarrativeStage;
+
+void Require(bool holds, const char* problem) {
+    if (!holds)
+        throw std::runtime_error(problem);
+}
+
+bool IsOneOf(const std::string& text, std::initializer_list<const char*> texts) {
+    return std::ranges::count(texts, text) > 0;
+}
+
+void CheckStage(const RunState& run, const NarrativeSaveData& save) {
+    const std::string& stage = save.stage;
+    Require(IsOneOf(stage, {Playing, Preparation, SettlementChecks, Settlement, Commission, Routing, Route, MythRoute,
+                            Function, Dice, EndingSelection, EndingConfirm, EndingCG, EndingComplete, Ended}),
+            "未知的剧情阶段");
+    Require((stage == Routing) == (save.pendingRoute != nullptr), "指路记录与剧情阶段不符");
+    Require(stage != Function || save.panel == "backpack", "等待的界面不存在");
+
+    const CheckPresentationPtr& dice = run.pendingDice;
+    const bool holdsUp = dice && !dice->confirmed;
+    Require(!dice || IsOneOf(dice->context, {"narrative", "settlement"}), "检定记录损坏");
+    Require(stage != Dice || (holdsUp && dice->context == "narrative"), "检定记录与剧情阶段不符");
+    Require(!dice || dice->context != "settlement" || stage == SettlementChecks, "检定记录与剧情阶段不符");
+}
+
+void CheckFrame(const NarrativeSaveData& save, const story::Story& story) {
+    const bool choosesSuccessor = IsOneOf(save.stage, {EndingSelection, EndingConfirm});
+    Require(!choosesSuccessor || !story.CurrentChoices().empty(), "剧情没有等待接任者的选择");
+    if (!save.frame)
+        return;
+    const std::vector<DialogueNode>& nodes = save.frame->nodes;
+    Require(!save.frame->startNodeId.empty() && std::ranges::count(nodes, save.frame->startNodeId, &DialogueNode::id),
+            "当前对话损坏");
+    // The last frame's option leads to the credits, not into the story.
+    if (save.stage == Ended)
+        return;
+    for (const DialogueNode& node : nodes)
+        for (const DialogueOption& option : node.options)
+            Require(option.param >= 0 && option.param < std::ssize(story.CurrentChoices()), "对话选项与剧情状态不符");
+}
+
+void CheckIds(const NarrativeSaveData& save) {
+    const ConfigDatabase& config = ConfigDatabase::Require();
+    const auto isKnown = [&](const auto& job) {
+        return config.Contracts.contains(job.contractId) && config.Adventurers.contains(job.adventurerId);
+    };
+    Require(std::ranges::all_of(save.normal, isKnown) && (!save.pendingRoute || isKnown(*save.pendingRoute)),
+            "委托记录损坏");
+    for (const int visitor : {save.currentVisitor, save.departingVisitor})
+        Require(visitor <= 0 || config.Adventurers.contains(visitor), "来访者不存在");
+    Require(save.stage != EndingConfirm || config.Adventurers.contains(save.endingCandidate), "接任者不存在");
+}
+
+} // namespace
+
+void RequireConsistentSave(const RunState& run, const NarrativeSaveData& save, const story::Story& story) {
+    Require(run.currentDay >= 0 && run.currentDay <= LastBusinessDay, "日期损坏");
+    CheckStage(run, save);
+    CheckFrame(save, story);
+    CheckIds(save);
+}
+
+} // namespace dungeon
