@@ -176,6 +176,8 @@ std::optional<DialogueData> NarrativeSystem::ReadNextFrame() {
         return std::nullopt;
     }
 
+    // A result that the replayed step did not ask for would bring the dice back at every pause.
+    TakeConfirmedCheck();
     FlushAttributeFeedback();
     if (LeaveLensMenu())
         return GetFrame();

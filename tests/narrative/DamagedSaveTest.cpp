@@ -2,6 +2,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Record.h"
 #include "narrative/ReceptionTest.h"
+#include "screens/CommissionPanel.h"
 #include "screens/DailySettlementPanel.h"
 #include "ui/SessionNavigation.h"
 
@@ -82,6 +83,18 @@ TEST_F(DamagedSaveTest, AStoryThatFailsLaterEndsTheSceneWithoutSavingTheBrokenSt
     ExpectToBeSentToTheTitle();
     Send(Lifecycle::Quit);
     EXPECT_EQ(SavedStory().storyState, lastWhole);
+}
+
+TEST_F(DamagedSaveTest, AResultThatTheStoryDoesNotAskForIsDropped) {
+    ReachMenu();
+    Launch();
+    Write(SavedRun(), [](RunState& run, NarrativeSaveData&) {
+        run.pendingDice =
+            std::make_shared<CheckPresentation>(CheckPresentation{.context = "narrative", .confirmed = true});
+    });
+    Continue();
+    Choose("查看委托");
+    EXPECT_TRUE(StepUntil([] { return UI().IsOpen<CommissionPanel>(); }));
 }
 
 TEST_F(DamagedSaveTest, ADayThatCountsAsPaidStillEndsButPaysNothing) {

@@ -87,12 +87,8 @@ std::string PlayOn(Playthrough& game) {
     return "nothing leads on from " + Sight::InFront().name;
 }
 
-// A hang is measured in processor time, which a busy machine does not stretch.
-std::string Continue(const fs::path& folder) {
-    constexpr rlimit HangSeconds{120, 120};
-    setrlimit(RLIMIT_CPU, &HangSeconds);
-
-    Playthrough game({.dataDir = folder});
+std::string Continue(const fs::path& folder, const std::string& policy) {
+    Playthrough game({.policy = policy, .dataDir = folder});
     std::shared_ptr<RunState> run;
     if (std::string message; !SaveAndLoadManager::TryLoadRun(SaveAndLoadManager::AutomaticKey, run, message))
         return message.empty() ? "refused without a message" : Refused;
@@ -105,6 +101,16 @@ std::string Continue(const fs::path& folder) {
     const std::string outcome = PlayOn(game);
     Log::SetSink([](Log::Level, const std::string&) {});
     return outcome == Played || outcome == GivenUp ? outcome : outcome + " (" + firstError + ")";
+}
+
+void ContinueAndReport(const fs::path& folder) {
+    // A hang is measured in processor time, which a busy machine does not stretch.
+    constexpr rlimit HangSeconds{120, 120};
+    setrlimit(RLIMIT_CPU, &HangSeconds);
+
+    // The careful player plans with the run's data, and may itself trip over damage that the game passes by.
+    const std::string outcome = Continue(folder, "careful");
+    ChildProcess::Say(outcome.starts_with("stuck") ? Continue(folder, "idle") : outcome);
 }
 
 TEST(MutationTest, ADamagedSaveIsRefusedWithAMessageOrPlaysOn) {
@@ -125,7 +131,7 @@ TEST(MutationTest, ADamagedSaveIsRefusedWithAMessageOrPlaysOn) {
         Files::WriteAll(SavedGame::FileIn(data.Path()),
                         mutator.Mutate(Files::ReadAll(original), Files::ReadAll(other)));
 
-        ChildProcess game([&] { ChildProcess::Say(Continue(data.Path())); });
+        ChildProcess game([&] { ContinueAndReport(data.Path()); });
         std::string outcome = game.ReadLine().value_or("");
         if (const std::string end = game.Wait(); end != ChildProcess::Success)
             outcome = "ended by " + end;
