@@ -11,10 +11,13 @@ namespace dungeon {
 // continuing reveals the same throw.
 struct CheckPresentation {
     static constexpr int Sides = 100;
+    // The contexts, which tell who resumes after the check.
+    static constexpr const char* NarrativeContext = "narrative";
+    static constexpr const char* SettlementContext = "settlement";
 
     std::string key;
     std::string title;
-    std::string context; // who resumes afterwards: "narrative" or "settlement"
+    std::string context;
     std::string details;
     std::string playerKind; // empty when the player character is not involved
     std::string playerAttribute;

@@ -19,8 +19,6 @@ namespace dungeon {
 
 namespace {
 
-constexpr const char* SettlementContext = "settlement";
-
 int RoutedMonster(const CommissionEntry& entry, const ContractConfig& contract) {
     return entry.targetMonsterId > 0 ? entry.targetMonsterId : contract.targetMonsterId;
 }
@@ -153,10 +151,11 @@ void DailyCommissionSystem::Present(const CommissionEntry& entry) {
 
     // A continued run reveals the throw that it had made.
     CheckPresentationPtr check = run.pendingDice;
-    if (!check || check->context != SettlementContext || check->key != key) {
+    if (!check || check->context != CheckPresentation::SettlementContext || check->key != key) {
         const std::string title = fmt::format("{} · 遭遇 · {}", Config()->Adventurers.at(entry.adventurerId).name,
                                               Config()->Monsters.at(monsterId).name);
-        check = D20Service::CreatePresentation(key, title, CombatResolver::Target(), modifier, SettlementContext);
+        check = D20Service::CreatePresentation(key, title, CombatResolver::Target(), modifier,
+                                               CheckPresentation::SettlementContext);
         run.pendingDice = check;
     }
 

@@ -382,8 +382,12 @@ int NarrativeSystem::ItemId(const std::string& kind) {
 }
 
 bool NarrativeSystem::ConsumeItem(int itemId) {
-    InventoryModel* backpack = InventoryModel::Instance();
-    return backpack && backpack->ConsumeId(itemId);
+    if (InventoryModel* backpack = InventoryModel::Instance())
+        return backpack->ConsumeId(itemId);
+    if (ItemCount(itemId) <= 0)
+        return false;
+    --Run().itemInventory[itemId];
+    return true;
 }
 
 } // namespace dungeon

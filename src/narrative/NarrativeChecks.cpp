@@ -126,7 +126,7 @@ bool NarrativeSystem::Check(const std::string& kind, std::string actor, int bonu
 
 CheckPresentationPtr NarrativeSystem::TakeConfirmedCheck() {
     CheckPresentationPtr& pending = Run().pendingDice;
-    if (!pending || pending->context != NarrativeContext || !pending->confirmed)
+    if (!pending || pending->context != CheckPresentation::NarrativeContext || !pending->confirmed)
         return nullptr;
     _save.checkId.clear();
     return std::exchange(pending, nullptr);
@@ -144,9 +144,9 @@ void NarrativeSystem::PresentCheck(const PlayerCheckRule& rule, const std::strin
     const std::string subject =
         context.player ? PlayerBuildState::AttributeName(context.attribute) + "检定" : "角色决定";
 
-    run.pendingDice = D20Service::CreatePresentation(fmt::format("story:{}", _save.displaySerial),
-                                                     AdventurerName(adventurerId) + " · " + subject, context.target,
-                                                     context.modifier, NarrativeContext, context.critical);
+    run.pendingDice = D20Service::CreatePresentation(
+        fmt::format("story:{}", _save.displaySerial), AdventurerName(adventurerId) + " · " + subject, context.target,
+        context.modifier, CheckPresentation::NarrativeContext, context.critical);
     D20Service::Presentation& check = *run.pendingDice;
     check.checkId = rule.checkId;
     check.trainingEligible = context.player && rule.kind == Information && Contains(rule.checkId, "_TOPICS.");

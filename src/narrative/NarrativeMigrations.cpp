@@ -69,8 +69,9 @@ void NarrativeSystem::UpgradeArchiveAndUI() {
             _save.frame->nodes.at(0).options = ReadStory().value().nodes.at(0).options;
     }
 
-    const std::string path = ToLowerAscii(_runtime->Story().CurrentPath());
-    if (Contains(path, "_commission.") && !Contains(path, ".c-")) {
+    // Inside one of the knot's choices, the commission has been decided already.
+    const std::string path = _runtime->Story().CurrentPath();
+    if (Contains(ToLowerAscii(path), "_commission.") && !Contains(path, ".c-")) {
         _save.stage = NarrativeStage::Commission;
         _save.frame.reset();
     }
@@ -100,7 +101,8 @@ void NarrativeSystem::MigrateRetiredSpecials() {
     const auto isBeingRolled = [&dice](const CommissionEntry& entry) {
         return Contains(dice->key, fmt::format(":{}:{}:", entry.adventurerId, entry.contractId));
     };
-    if (dice && dice->context == SettlementContext && std::ranges::any_of(_save.special, isBeingRolled)) {
+    if (dice && dice->context == CheckPresentation::SettlementContext &&
+        std::ranges::any_of(_save.special, isBeingRolled)) {
         dice.reset();
         _save.stage = NarrativeStage::SettlementChecks;
     }
@@ -159,7 +161,7 @@ void NarrativeSystem::MigrateGlobalPlayerRules() {
     }
 
     CheckPresentationPtr& dice = Run().pendingDice;
-    if (dice && dice->context == SettlementContext && dice->key.ends_with(":income")) {
+    if (dice && dice->context == CheckPresentation::SettlementContext && dice->key.ends_with(":income")) {
         dice.reset();
         _save.stage = NarrativeStage::SettlementChecks;
     }

@@ -298,9 +298,9 @@ void NarrativeSystem::RestorePendingDice() {
     const CheckPresentationPtr check = Run().pendingDice;
     if (!check || DiceCheckPanel::IsShowing())
         return;
-    if (check->context == SettlementContext)
+    if (check->context == CheckPresentation::SettlementContext)
         ResolveDayChecks();
-    else if (check->context == NarrativeContext)
+    else if (check->context == CheckPresentation::NarrativeContext)
         D20Service::Show(check, WhileAlive(this, [this, check](CheckResult) { ReplayWithResult(check); }));
 }
 

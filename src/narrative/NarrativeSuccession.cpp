@@ -33,9 +33,9 @@ std::string ProgressLine(const SuccessionCondition& condition, int value) {
 }
 
 // The die is thrown for show, and spends no charm.
-CheckPresentationPtr ForegoneCheck(std::string key, std::string title, std::string context, bool succeeds) {
-    const CheckPresentationPtr check = D20Service::CreatePresentation(std::move(key), std::move(title),
-                                                                      succeeds ? 1 : 101, 0, std::move(context), false);
+CheckPresentationPtr ForegoneCheck(std::string key, std::string title, bool succeeds) {
+    const CheckPresentationPtr check = D20Service::CreatePresentation(
+        std::move(key), std::move(title), succeeds ? 1 : 101, 0, CheckPresentation::NarrativeContext, false);
     check->guaranteedSuccess = succeeds;
     check->guaranteedFailure = !succeeds;
     return check;
@@ -151,13 +151,13 @@ void NarrativeSystem::PresentSuccession(const SuccessionAssessment& assessment) 
     const std::string key = "succession:" + assessment.actor;
     const std::string title = assessment.name + " · 接任说服";
     if (IsPersuadable(assessment)) {
-        run.pendingDice =
-            D20Service::CreatePresentation(key, title, assessment.target, assessment.modifier, NarrativeContext, true);
+        run.pendingDice = D20Service::CreatePresentation(key, title, assessment.target, assessment.modifier,
+                                                         CheckPresentation::NarrativeContext, true);
         run.pendingDice->details =
             fmt::format("{}{} · 属性修正{}", PlayerBuildState::AttributeName(assessment.attribute),
                         run.player.Attribute(assessment.attribute), Signed(assessment.modifier));
     } else {
-        run.pendingDice = ForegoneCheck(key, title, NarrativeContext, assessment.gap == 0);
+        run.pendingDice = ForegoneCheck(key, title, assessment.gap == 0);
         run.pendingDice->details = assessment.tendency;
     }
 

@@ -178,9 +178,6 @@ public:
 private:
     static constexpr int LastPhase = 5;
     static constexpr int NoThought = -1;
-    // Who goes on after a pending check.
-    static constexpr const char* NarrativeContext = "narrative";
-    static constexpr const char* SettlementContext = "settlement";
 
     // NarrativeSystem.cpp
     const SceneRule& RequireScene() const;
@@ -276,7 +273,7 @@ private:
     void FinishVisitor();
     void SyncLists();
     static int ItemId(const std::string& kind);
-    static bool ConsumeItem(int itemId);
+    bool ConsumeItem(int itemId);
 
     // NarrativeCommissions.cpp
     void PrepareLegacyRoute();

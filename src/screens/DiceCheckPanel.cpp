@@ -207,7 +207,7 @@ void DiceCheckPanel::ShowOutcome() {
     Text& outcome = *_view.outcome;
     outcome.text = OutcomeWord(result);
     outcome.color = result.Success ? SuccessColor : FailureColor;
-    if (check.context == "settlement" && check.key.ends_with(":battle"))
+    if (check.context == CheckPresentation::SettlementContext && check.key.ends_with(":battle"))
         outcome.text += "\n<size=28>" + InjuryWord(CombatResolver::Outcome(result, check.modifier)) + "</size>";
 }
 

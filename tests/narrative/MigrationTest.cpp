@@ -8,6 +8,7 @@
 #include "engine/storage/Resources.h"
 #include "narrative/NarrativeRuntime.h"
 #include "narrative/ReceptionTest.h"
+#include "screens/CommissionPanel.h"
 #include "screens/DailySettlementPanel.h"
 #include "screens/RouteSelectionPanel.h"
 #include "ui/SessionNavigation.h"
@@ -67,6 +68,27 @@ TEST_F(MigrationTest, TheFirstRevisionPassesEveryStepAndPlaysOn) {
     EXPECT_THAT(SavedStory().revengeDue, ElementsAre(Pair(6, 1)));
 }
 
+TEST_F(MigrationTest, AnUndecidedCommissionGetsItsScreen) {
+    WriteOldSave("MY01_COMMISSION", R"("uiVersion":1, "departingVisitor":1)", [](RunState&, NarrativeRuntime& story) {
+        // Past the action that would open the screen anyway.
+        story.ShouldPause = [&story] { return story.LastAction.starts_with("action:panel"); };
+        story.Read();
+    });
+    Continue();
+    EXPECT_TRUE(UI().IsOpen<CommissionPanel>());
+}
+
+TEST_F(MigrationTest, ADecidedCommissionIsNotAskedAgain) {
+    WriteOldSave("MY01_COMMISSION", R"("uiVersion":1, "departingVisitor":1)", [](RunState&, NarrativeRuntime& story) {
+        while (story.Story().CanContinue())
+            story.Read();
+        story.Choose(1);
+    });
+    Continue();
+    ASSERT_FALSE(UI().IsOpen<CommissionPanel>());
+    EXPECT_TRUE(StepUntil([] { return Line() == "客人走了。"; }));
+}
+
 TEST_F(MigrationTest, AnOldRouteStageBecomesTheRouteScreen) {
     WriteOldSave("NEXT_VISITOR", R"("uiVersion":3, "stage":"myth_route", "departingVisitor":1,
         "normal":[{"contractId":1,"adventurerId":1}], "board":[{"shape":"101","uid":"a"}])");
@@ -112,6 +134,17 @@ TEST_F(MigrationTest, AGiftThatWasBeingRolledForIsSimplyAccepted) {
     Wait(2);
     EXPECT_EQ(Line(), "他收下了礼盒。");
     EXPECT_EQ(Portrait(), "MY_hurt");
+}
+
+TEST_F(MigrationTest, UndatedRevengesAreExpectedWithTheNextVisitAndOnlyTwoAreNamed) {
+    WriteOldSave("MY01_RECEPTION", R"("uiVersion":9, "revengeDue":{"2":4})",
+                 [](RunState& run, NarrativeRuntime& story) {
+                     for (const char* actor : {"MY", "FE", "SA", "DA"})
+                         story.SetMember("pending_revenge", actor, true);
+                     run.adventurers.at(NarrativeSystem::ActorIds.at("DA")).isDead = true;
+                 });
+    Continue();
+    EXPECT_EQ(Narrative().RevengeWarning(), "报复提醒：Myth将在今日回访；Ferdia可能在3日后回来 等3人");
 }
 
 TEST_F(MigrationTest, ASaveThatCannotBeMigratedIsReportedAndKept) {

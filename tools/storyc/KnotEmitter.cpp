@@ -164,7 +164,8 @@ void KnotEmitter::Emit(const Menu& menu, Draft& draft) {
     std::vector<std::string> names;
     std::vector<std::string> choiceIds(menu.options.size());
     for (size_t i = 0; i < menu.options.size(); ++i) {
-        names.push_back(fmt::format("answer{}", _choiceCount++));
+        // The migration of old saves tells by this prefix that a path lies inside a choice.
+        names.push_back(fmt::format("c-{}", _choiceCount++));
         _diagnostics.Guard(menu.options[i].where, [&] {
             choiceIds[i] = EmitChoicePoint(menu.options[i], _definition.name + "." + names[i], draft);
         });
