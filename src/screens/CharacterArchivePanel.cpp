@@ -21,6 +21,20 @@ namespace {
 
 constexpr int DwarvesId = 3;
 
+void SetText(Text* label, std::string text) {
+    if (label)
+        label->text = std::move(text);
+}
+
+void SetShown(Node* node, bool shown) {
+    if (node)
+        node->SetActive(shown);
+}
+
+Node* NodeOf(const Component* widget) {
+    return widget ? &widget->GetNode() : nullptr;
+}
+
 std::string LogText(const std::vector<std::string>& records, const char* whenEmpty) {
     return records.empty() ? whenEmpty : Join(records, "\n\n");
 }
@@ -51,10 +65,12 @@ std::string SuccessionLine(int adventurerId) {
 } // namespace
 
 void CharacterArchivePanel::OnInit() {
-    _view.closeButton->clicked.Connect(this, &CharacterArchivePanel::CloseSelf);
+    if (_view.closeButton)
+        _view.closeButton->clicked.Connect(this, &CharacterArchivePanel::CloseSelf);
     for (int tab = 0; tab < TabCount; ++tab)
-        _view.tabs[tab]->clicked.Connect(this, [this, tab] { SelectTab(tab); });
-    if (!_view.recordScroll)
+        if (_view.tabs[tab])
+            _view.tabs[tab]->clicked.Connect(this, [this, tab] { SelectTab(tab); });
+    if (_view.Introduction && !_view.recordScroll)
         _view.recordScroll = Widgets::WrapInScrollView(*_view.Introduction, "ArchiveTextViewport");
     TopBarRefreshEvent::Register(this, &CharacterArchivePanel::OnTopBarRefresh);
 }
@@ -81,9 +97,9 @@ void CharacterArchivePanel::Refresh(int adventurerId, SpritePtr portrait) {
         return;
     }
 
-    _view.name->text = adventurerId == DwarvesId ? "Clot·Lach·Artos" : config->name;
-    _view.level->text = "等级：" + NameOf(config->baseLevel);
-    _view.headerIntroduction->text = config->briefStory;
+    SetText(_view.name, adventurerId == DwarvesId ? "Clot·Lach·Artos" : config->name);
+    SetText(_view.level, "等级：" + NameOf(config->baseLevel));
+    SetText(_view.headerIntroduction, config->briefStory);
     SelectTab(_currentTab);
     ShowPortrait(std::move(portrait));
 
@@ -93,19 +109,22 @@ void CharacterArchivePanel::Refresh(int adventurerId, SpritePtr portrait) {
 }
 
 void CharacterArchivePanel::ShowPortrait(SpritePtr portrait) {
+    if (!_view.iconImage)
+        return;
     if (!_view.portraits.empty()) {
         const auto own = std::ranges::find(_view.portraits, _currentActor, &ArchivePortrait::actorId);
         portrait = own == _view.portraits.end() ? nullptr : own->portrait;
     }
-    _view.portraitPlaceholder->SetActive(!portrait);
+    SetShown(_view.portraitPlaceholder, !portrait);
     Widgets::ShowSprite(*_view.iconImage, std::move(portrait));
 }
 
 void CharacterArchivePanel::ClearBaseInfo() {
     for (const Handle<Text>& label : {_view.name, _view.level, _view.headerIntroduction, _view.Introduction})
-        label->text.clear();
-    Widgets::ShowSprite(*_view.iconImage, nullptr);
-    _view.portraitPlaceholder->SetActive(false);
+        SetText(label, {});
+    if (_view.iconImage)
+        Widgets::ShowSprite(*_view.iconImage, nullptr);
+    SetShown(_view.portraitPlaceholder, false);
 }
 
 void CharacterArchivePanel::UpdateStats() {
@@ -114,38 +133,40 @@ void CharacterArchivePanel::UpdateStats() {
         ClearStats();
         return;
     }
-    _view.succession->text = SuccessionLine(_currentActor);
-    _view.radarChart->Refresh(adventurer);
+    SetText(_view.succession, SuccessionLine(_currentActor));
+    if (_view.radarChart)
+        _view.radarChart->Refresh(adventurer);
     for (std::size_t index = 0; index < AllSevenDimensions.size(); ++index) {
         const SevenDimension stat = AllSevenDimensions[index];
-        _view.statTexts.at(index)->text =
-            fmt::format("{} {}", SevenDimensionDisplay::GetName(stat), adventurer->currentSevenStats.ValueOr(stat, 0));
+        const int value = adventurer->currentSevenStats.ValueOr(stat, 0);
+        SetText(_view.statTexts.at(index), fmt::format("{} {}", SevenDimensionDisplay::GetName(stat), value));
     }
 }
 
 void CharacterArchivePanel::ClearStats() {
-    _view.succession->text.clear();
-    _view.radarChart->Refresh(SevenStats());
+    SetText(_view.succession, {});
+    if (_view.radarChart)
+        _view.radarChart->Refresh(SevenStats());
     for (const Handle<Text>& label : _view.statTexts)
-        label->text = "0";
+        SetText(label, "0");
 }
 
 void CharacterArchivePanel::SelectTab(int tab) {
     _currentTab = std::clamp<int>(tab, BasicInfo, InvestigationLog);
     const bool isBasic = _currentTab == BasicInfo;
-    _view.statsRoot->SetActive(isBasic);
-    _view.succession->GetNode().SetActive(isBasic);
-    _view.recordScroll->GetNode().rect = isBasic ? _view.basicRecordArea : _view.otherRecordArea;
-    for (int index = 0; index < TabCount; ++index) {
-        StateColors& colors = _view.tabs[index]->colors;
-        colors.normal = colors.selected = Color::Grey(index == _currentTab ? 1 : 0.65f);
-    }
+    SetShown(_view.statsRoot, isBasic);
+    SetShown(NodeOf(_view.succession), isBasic);
+    if (_view.recordScroll)
+        _view.recordScroll->GetNode().rect = isBasic ? _view.basicRecordArea : _view.otherRecordArea;
+    for (int index = 0; index < TabCount; ++index)
+        if (Button* button = _view.tabs[index])
+            button->colors.normal = button->colors.selected = Color::Grey(index == _currentTab ? 1 : 0.65f);
     FillRecords();
 }
 
 void CharacterArchivePanel::FillRecords() {
     constexpr float Margin = 12;
-    if (const AdventurerRuntimeData* adventurer = Adventurer()) {
+    if (const AdventurerRuntimeData* adventurer = Adventurer(); adventurer && _view.Introduction) {
         _view.Introduction->text = RecordsOf(*adventurer, _currentTab);
         Widgets::FitScrollText(*_view.recordScroll, *_view.Introduction, Margin);
     }
@@ -153,18 +174,23 @@ void CharacterArchivePanel::FillRecords() {
 
 void CharacterArchivePanel::RefreshRecords() {
     if (IsOpen())
-        ReturnTo({_currentTab, _view.recordScroll->VerticalPosition()});
+        ReturnTo(CurrentPlace());
+}
+
+CharacterArchivePanel::Bookmark CharacterArchivePanel::CurrentPlace() const {
+    return {_currentTab, _view.recordScroll ? _view.recordScroll->VerticalPosition() : 1};
 }
 
 void CharacterArchivePanel::ReturnTo(Bookmark bookmark) {
     SelectTab(bookmark.tab);
-    _view.recordScroll->SetVerticalPosition(bookmark.scrollPosition);
+    if (_view.recordScroll)
+        _view.recordScroll->SetVerticalPosition(bookmark.scrollPosition);
 }
 
 void CharacterArchivePanel::BeginGuide() {
     if (_beforeGuide)
         return;
-    _beforeGuide = {_currentTab, _view.recordScroll->VerticalPosition()};
+    _beforeGuide = CurrentPlace();
     _guideStep = -1;
 }
 
@@ -174,9 +200,11 @@ Node* CharacterArchivePanel::GuideTarget(int step) {
         SelectTab(std::max(step, 1) - 1);
         Canvas::UpdateAll();
     }
-    if (step == 0)
-        return _view.statsRoot;
-    return step == 1 ? &_view.succession->GetNode() : &_view.recordScroll->Viewport();
+    if (step == 1 && _view.succession)
+        return NodeOf(_view.succession);
+    if (step <= 1)
+        return _view.statsRoot ? _view.statsRoot.Get() : NodeOf(_view.radarChart);
+    return _view.recordScroll ? &_view.recordScroll->Viewport() : &GetNode();
 }
 
 void CharacterArchivePanel::EndGuide() {

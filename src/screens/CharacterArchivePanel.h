@@ -26,6 +26,7 @@ public:
         engine::SpritePtr portrait;
     };
 
+    // The screen does without any widget that its layout leaves out.
     struct View {
         engine::Handle<engine::Button> closeButton;
         std::array<engine::Handle<engine::Button>, TabCount> tabs;
@@ -81,6 +82,7 @@ private:
     void UpdateStats();
     void ClearStats();
     void FillRecords();
+    Bookmark CurrentPlace() const;
     void ReturnTo(Bookmark bookmark);
 
     View _view;
