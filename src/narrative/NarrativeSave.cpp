@@ -287,7 +287,7 @@ std::vector<BoardSlot> NarrativeSystem::RestoreBoard() {
         if (!shape)
             continue;
         const Vec2i origin{slot.x, slot.y};
-        if (!board->GetCell(origin) || !board->CanPlace(*shape, origin, slot.rotation)) {
+        if (!board->CanPlace(*shape, origin, slot.rotation)) {
             misfits.push_back(slot);
             continue;
         }
@@ -340,6 +340,7 @@ void NarrativeSystem::Capture() {
     _save.speaker = _runtime->Speaker;
     _save.normal = _systems.DailyCommission()->NormalCommissions();
     _save.special.clear();
+    _save.lensUses.clear();
     _save.specialDetailId = 0;
     Run().narrativeSave = ToJson(_save);
 }

@@ -9,6 +9,7 @@
 #include "screens/DailySettlementPanel.h"
 #include "screens/DiceCheckPanel.h"
 #include "screens/EndingCredits.h"
+#include "screens/PlayerBuildPanel.h"
 #include "screens/RouteSelectionPanel.h"
 
 using namespace dungeon;
@@ -237,6 +238,38 @@ TEST_F(DirectorTest, ARevengeOffersOnlyTheItemsInStock) {
     EXPECT_TRUE(Adventurer(Ferdia).isDead);
     EXPECT_EQ(Narrative().ItemCount(ItemIds::BoneScroll), 0);
     EXPECT_EQ(Narrative().ItemCount(ItemIds::Residue), 2);
+}
+
+TEST_F(DirectorTest, PlaceholdersAreFilledFromTheScheduleAndTheScene) {
+    ReachMenu();
+    const ConfigDatabase& config = *ConfigDatabase::Instance();
+    int total = 0;
+    for (const ScheduleConfig& phase : config.Schedules)
+        total += phase.installmentAmount;
+    const std::string kind = DailyCommissionSystem::TypeName(config.Monsters.at(Slime).monsterType);
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"27天后还【本局配置金额】", fmt::format("27天后还{}", total)},
+        {"D20大失败", "D100的1～5大失败"},
+        {"报酬展示：待定", "基础报酬：150金币"},
+        {"目标需求：由委托配置显示", "目标类别：" + kind},
+        {"目标需求：一勺烛泪", "目标需求：一勺烛泪"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(Narrative().ExpandText(text), shown);
+}
+
+TEST_F(DirectorTest, ARunWithoutACharacterMakesOneBeforeItsFirstChoice) {
+    ReachFirstPreparation();
+    CurrentRun().player = {};
+    Tap("StartReception");
+    ReadUntil(PlayerBuildPanel::IsChoosing);
+    EXPECT_THAT(Options(), IsEmpty());
+
+    Step();
+    CreateCharacter();
+    ReadToOptions();
+    EXPECT_EQ(Line(), "客人在等。");
 }
 
 TEST_F(DirectorTest, TheGapDecidesBetweenWillingDoubtfulAndHostile) {
