@@ -6,6 +6,7 @@
 #include "core/ConfigDatabase.h"
 #include "core/DailyIncomeCalculator.h"
 #include "core/Events.h"
+#include "core/Ids.h"
 #include "core/SystemManager.h"
 #include "core/VisitSystem.h"
 #include "engine/Log.h"
@@ -109,11 +110,24 @@ void PreparationPanel::StartDataDrivenReception() {
     const std::string key = visits ? visits->GetCurrentDialogueKey() : "";
     if (key.empty()) {
         Log::Warning("[PreparationPanel] 当前没有访客，无法开始接待");
+        if (visits)
+            EndDayWithoutVisitors(*visits);
         return;
     }
     UIManager::Instance()->Close<ShopPanel>();
     if (TalkPanel* talk = UIManager::Instance()->Open<TalkPanel>())
         talk->Dialogue().StartDialogue(key);
+}
+
+// Only a visitor's departure leads to the settlement, so a day whose visitors are all dead would never end.
+void PreparationPanel::EndDayWithoutVisitors(const VisitSystem& visits) {
+    const int day = visits.CurrentDay();
+    // The button stays within reach during the fades, and a second settlement would pay the day twice.
+    if (!visits.TodayVisitors().empty() || day > LastBusinessDay || std::exchange(_lastEmptyDay, day) == day)
+        return;
+    UIManager::Instance()->Close<ShopPanel>();
+    if (TalkPanel* talk = UIManager::Instance()->Get<TalkPanel>())
+        talk->Dialogue().EndDialogue();
 }
 
 } // namespace dungeon

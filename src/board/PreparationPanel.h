@@ -6,6 +6,8 @@
 
 namespace dungeon {
 
+class VisitSystem;
+
 // The commands beside the board, and what the board would earn today.
 class PreparationPanel : public PanelBase {
 public:
@@ -40,9 +42,11 @@ private:
     engine::Node& CommandGroup() const;
     void StartReception();
     void StartDataDrivenReception();
+    void EndDayWithoutVisitors(const VisitSystem& visits);
 
     View _view;
     double _nextIncomeRefresh = 0;
+    int _lastEmptyDay = 0;
     // The income's opacity from before the drag that hides it.
     std::optional<float> _touchIncomeAlpha;
 };

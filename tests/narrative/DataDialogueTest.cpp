@@ -91,6 +91,19 @@ TEST_F(DataDialogueTest, AVisitorWithoutAReadableDialogueIsPassedOver) {
                                                         "[DialogueLoader] 加载失败: Ferdia_day1"));
 }
 
+TEST_F(DataDialogueTest, ADayWithoutVisitorsIsSettledOnce) {
+    WriteResource("Config/visitOrders.json", "[]");
+    StartNewGame();
+    Tap("StartReception");
+    ASSERT_TRUE(StepUntil([] { return UI().IsOpen<DailySettlementPanel>(); }));
+    Tap("CompleteSettlement");
+    Wait(0.5f);
+    Tap("StartReception");
+    Wait(3);
+    EXPECT_FALSE(UI().IsOpen<DailySettlementPanel>());
+    EXPECT_EQ(CurrentRun().currentDay, 2);
+}
+
 using ButtonExpanderTest = EngineTest;
 
 TEST_F(ButtonExpanderTest, ANodeOrOptionKeepsWhatItSaysItself) {
