@@ -68,6 +68,12 @@ TEST_F(CommissionTest, RewardsFollowTheLevelsAndRoundHalvesToEven) {
                 ElementsAre("普通委托 · 采蜡\n乙无伤返回。\n等级系数：25% · 报酬：12金币", EndsWith("报酬：14金币"),
                             EndsWith("甲轻伤返回。\n等级系数：80% · 报酬：40金币"), EndsWith("报酬：27金币")));
     EXPECT_EQ(Commissions().ComputeAll().Total(), 12 + 14 + 40 + 27);
+
+    // 0.05 × 50 is a little above 2.5 in double precision, and exactly 2.5 in single precision.
+    CommissionEntry tiny = Fought(1, Novice);
+    tiny.rankFactor = 0.05f;
+    EXPECT_THAT(Settle({tiny}), ElementsAre(EndsWith("等级系数：5% · 报酬：2金币")));
+    EXPECT_EQ(Commissions().ComputeAll().Total(), 2);
 }
 
 TEST_F(CommissionTest, AWrongRoutePaysNothing) {

@@ -11,12 +11,17 @@ namespace {
 
 using ConfigTest = CoreTest;
 
-TEST_F(ConfigTest, RowsKeepFileOrderAndALaterIdReplacesAnEarlierOne) {
+TEST_F(ConfigTest, RowsKeepFileOrderALaterIdWinsAndEnumerationsAreNamedOrNumbered) {
     WriteResource("Config/monsters.json", R"([{"id": 9, "name": "old"}, {"id": 2, "monsterType": "Plant"},
                                               {"id": 9, "name": "new", "monsterType": 3}])");
+    WriteResource("Config/adventurers.json", R"([{"id": 1, "baseLevel": 4, "initialStats": {"6": 7, "Courage": 8}},
+                                                 {"id": 2, "baseLevel": "A"}])");
     Launch();
     EXPECT_THAT(Tables().Monsters, ElementsAre(Pair(9, Field(&MonsterConfig::name, "new")), testing::Key(2)));
     EXPECT_EQ(Tables().Monsters.at(9).monsterType, Tables().Monsters.at(2).monsterType);
+    EXPECT_EQ(Tables().Adventurers.at(1).baseLevel, Tables().Adventurers.at(2).baseLevel);
+    EXPECT_THAT(Adventurer(1).currentSevenStats,
+                ElementsAre(Pair(SevenDimension::Diligence, 7), Pair(SevenDimension::Courage, 8)));
 }
 
 TEST_F(ConfigTest, ABadTableIsLoggedAndLeftEmptyWhileTheOthersLoad) {

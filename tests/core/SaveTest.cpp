@@ -5,6 +5,8 @@
 #include "engine/storage/Record.h"
 #include "ui/SessionNavigation.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <nlohmann/json.hpp>
 
 using namespace dungeon;
@@ -73,6 +75,22 @@ TEST_F(SaveTest, StoredNamesAndDefaultsAreThoseOfExistingSaves) {
     EXPECT_EQ(Verdict(save.dump()), "");
     EXPECT_EQ(Saves::Load(Saves::SlotKey(1)).cash, 2000);
     EXPECT_EQ(Saves::GetSlotInfo(1).summary, "阶段1　第0天\n旧版存档");
+}
+
+TEST_F(SaveTest, ASaveIsStampedInTicksSinceTheYearOneAndSummarisedInLocalTime) {
+    constexpr std::int64_t TicksPerSecond = 10'000'000;
+    constexpr std::int64_t SecondsBeforeUnixTime = 62'135'596'800; // from 0001-01-01 to 1970-01-01
+    const std::int64_t before = (std::time(nullptr) + SecondsBeforeUnixTime) * TicksPerSecond;
+    ASSERT_TRUE(Runs().SaveSlot(1));
+    EXPECT_THAT(Saves::GetSlotInfo(1).savedUtc, AllOf(Ge(before), Lt(before + 60 * TicksPerSecond)));
+
+    const char* zone = std::getenv("TZ");
+    const std::string kept = zone ? zone : "";
+    setenv("TZ", "CST-8", 1); // eight hours ahead of UTC, with no zone files needed
+    SaveDay(Saves::SlotKey(2), 3, (946'684'800 + SecondsBeforeUnixTime) * TicksPerSecond); // 2000-01-01 00:00 UTC
+    const std::string summary = Saves::GetSlotInfo(2).summary;
+    zone ? setenv("TZ", kept.c_str(), 1) : unsetenv("TZ");
+    EXPECT_EQ(summary, "阶段1　第3天\n2000-01-01 08:00");
 }
 
 TEST_F(SaveTest, EachKindOfDamageHasItsMessage) {
