@@ -1,7 +1,9 @@
 #include "core/DontDestroy.h"
 #include "core/GameBootstrap.h"
+#include "core/RunStateManager.h"
 #include "core/SaveAndLoadManager.h"
 #include "core/SystemManager.h"
+#include "engine/storage/Files.h"
 #include "support/GameTest.h"
 #include "ui/PresentationEffects.h"
 
@@ -32,6 +34,24 @@ TEST_F(BootstrapTest, AStartThatFailedWritesNoSaveOnQuitting) {
     EXPECT_FALSE(SystemManager::Instance().IsInitialized());
     Send(Lifecycle::Quit);
     EXPECT_FALSE(SaveAndLoadManager::Exists(SaveAndLoadManager::AutomaticKey));
+}
+
+TEST_F(BootstrapTest, ABootstrapThatStartsNewGamesDeletesTheSaveWithItsBackupAndTemporaryFile) {
+    RemoveResource("Narrative/story27.json");
+    RunStateManager& runs = RunStateManager::Instance();
+    runs.NewRun();
+    runs.run->currentDay = 9;
+    runs.Save();
+    runs.Save();
+    const Files::Path automatic = SaveAndLoadManager::GetPath(SaveAndLoadManager::AutomaticKey);
+    Files::WriteAll(Files::TemporaryOf(automatic), "{");
+    ASSERT_TRUE(Files::Exists(Files::BackupOf(automatic)));
+
+    Scenes::CreateRoot("Bootstrap").Add<GameBootstrap>(true);
+    EXPECT_THAT(TakeLog(Log::Level::Info), Contains("[GameBootstrap] 已删除存档，本次为新局"));
+    EXPECT_EQ(CurrentRun().currentDay, 0);
+    EXPECT_FALSE(Files::Exists(automatic) || Files::Exists(Files::BackupOf(automatic)) ||
+                 Files::Exists(Files::TemporaryOf(automatic)));
 }
 
 TEST_F(BootstrapTest, ASecondBootstrapGoesAwayWithoutTouchingTheRun) {
