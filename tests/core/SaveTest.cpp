@@ -72,8 +72,15 @@ TEST_F(SaveTest, StoredNamesAndDefaultsAreThoseOfExistingSaves) {
 
     save.erase("cash");
     save.erase("shopStock");
+    Json& first = save.at("adventurers").at("1");
+    first["health"] = "Damaged";
+    first.at("currentSevenStats")["0"] = 12;
+    first.at("currentSevenStats").erase("Reason");
     EXPECT_EQ(Verdict(save.dump()), "");
-    EXPECT_EQ(Saves::Load(Saves::SlotKey(1)).cash, 2000);
+    const RunState loaded = Saves::Load(Saves::SlotKey(1));
+    EXPECT_EQ(loaded.cash, 2000);
+    EXPECT_EQ(loaded.adventurers.at(1).health, HealthState::Damaged);
+    EXPECT_EQ(loaded.adventurers.at(1).currentSevenStats.at(SevenDimension::Reason), 12);
     EXPECT_EQ(Saves::GetSlotInfo(1).summary, "阶段1　第0天\n旧版存档");
 }
 
