@@ -185,6 +185,10 @@ TEST_P(EndingByHandTest, ASuccessionLeadsThroughPictureAndCreditsToATitleWhoseGa
     Settle();
     Tap("Gallery");
     EXPECT_THAT(ShownTexts(), IsSupersetOf({"Myth", "1 / 7"}));
+    ByKeys() ? PressKey(Keyboard::Return) : Tap("Tile0");
+    EXPECT_THAT(ShownTexts(), Contains("Myth   1 / 1"));
+    EXPECT_FALSE(Find("Next").Get<Button>()->interactable);
+    EXPECT_FALSE(Find("Previous").Get<Button>()->interactable);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EndingByHandTest, Values(Hands::Touch, Hands::Keys),
