@@ -1,5 +1,6 @@
 #include "engine/widgets/Focus.h"
 #include "narrative/NarrativeSystem.h"
+#include "screens/BackpackPanel.h"
 #include "screens/CGGalleryProgress.h"
 #include "screens/DailySettlementPanel.h"
 #include "screens/DiceCheckPanel.h"
@@ -150,11 +151,13 @@ TEST_P(EndingByHandTest, StayingGivesTheBusinessScreensBackAndEndsTheStory) {
 
     // The credits take every key and touch, and the last line underneath stays where it is.
     const int serial = Narrative().Saved().displaySerial;
-    PressKey(Keyboard::Back);
+    for (const Keyboard key : {Keyboard::Back, Keyboard::B})
+        PressKey(key);
     GoOn();
     Wait(1);
     EXPECT_EQ(Narrative().Saved().displaySerial, serial);
     EXPECT_FALSE(UI().IsOpen<SettingsPanel>());
+    EXPECT_FALSE(UI().IsOpen<BackpackPanel>());
 }
 
 TEST_P(EndingByHandTest, AFailedPersuasionEndsSwallowedWithoutAPicture) {
