@@ -142,6 +142,7 @@ TEST_F(EndingTest, TheKeyboardSkipsTheDeadAndTheChosenApproachSurvivesARestart) 
 TEST_P(EndingByHandTest, StayingGivesTheBusinessScreensBackAndEndsTheStory) {
     ReachSelection();
     QuitAndContinue();
+    EXPECT_TRUE(EndingPresentationPanel::IsShowing());
     const CanvasGroup& hud = *UI().Get<HUDPanel>()->GetNode().Get<CanvasGroup>();
     EXPECT_EQ(hud.alpha, 0);
     Press("Stay");
@@ -158,6 +159,12 @@ TEST_P(EndingByHandTest, StayingGivesTheBusinessScreensBackAndEndsTheStory) {
     EXPECT_EQ(Narrative().Saved().displaySerial, serial);
     EXPECT_FALSE(UI().IsOpen<SettingsPanel>());
     EXPECT_FALSE(UI().IsOpen<BackpackPanel>());
+
+    // A run that has ended comes back to its last line, which rolls the credits again.
+    QuitAndContinue();
+    EXPECT_EQ(Narrative().Stage(), NarrativeStage::Ended);
+    EXPECT_FALSE(EndingCredits::IsShowing());
+    TalkUntil(&EndingCredits::IsShowing, 30);
 }
 
 TEST_P(EndingByHandTest, AFailedPersuasionEndsSwallowedWithoutAPicture) {
