@@ -12,6 +12,7 @@
 #include "narrative/NarrativeSystem.h"
 #include "screens/BackpackPanel.h"
 #include "screens/DialogueHistoryPanel.h"
+#include "screens/EndingCredits.h"
 #include "screens/PlayerBuildPanel.h"
 #include "screens/TalkPanel.h"
 #include "ui/GuideHelpOverlay.h"
@@ -47,11 +48,12 @@ bool IsOverlayUp() {
     return GuideHelpOverlay::BlocksInput() || PresentationEffects::IsBusy();
 }
 
-// The key reaches no further than a finger would: a backpack opened over a modal screen would take its blocker away.
+// The key reaches no further than a finger would: a backpack opened over a modal screen would take its blocker away,
+// and one opened under the credits would start its tutorial where nobody can see it.
 bool AcceptsInventoryKey() {
     const UIManager& manager = *UIManager::Instance();
     const auto isModal = [](const PanelBase* panel) { return panel && panel->IsOpen() && panel->IsModal(); };
-    return !IsOverlayUp() && std::ranges::none_of(manager.OpenStack(), isModal) &&
+    return !IsOverlayUp() && !EndingCredits::IsShowing() && std::ranges::none_of(manager.OpenStack(), isModal) &&
            Time::Frame() != manager.LastModalCloseFrame();
 }
 

@@ -275,13 +275,14 @@ TEST_F(DirectorTest, ARunWithoutACharacterMakesOneBeforeItsFirstChoice) {
 TEST_F(DirectorTest, TheGapDecidesBetweenWillingDoubtfulAndHostile) {
     ReachMenu();
     const struct {
-        int courage, gap, chance;
+        int courage, gap, target, chance;
         const char* tendency;
-    } cases[] = {{60, 0, 100, "容易接受"}, {40, 20, 50, "不感兴趣"}, {39, 21, 0, "非常厌恶"}};
+    } cases[] = {{60, 0, 6, 100, "容易接受"}, {40, 20, 66, 50, "不感兴趣"}, {39, 21, 69, 0, "非常厌恶"}};
     for (const auto& c : cases) {
         Courage() = c.courage;
         const SuccessionAssessment standing = Narrative().AssessSuccession(Myth);
-        EXPECT_EQ(std::tie(standing.gap, standing.chance, standing.tendency), std::tie(c.gap, c.chance, c.tendency));
+        EXPECT_EQ(std::tie(standing.gap, standing.target, standing.chance, standing.tendency),
+                  std::tie(c.gap, c.target, c.chance, c.tendency));
     }
     EXPECT_EQ(Narrative().AssessSuccession(Myth).progress, "勇气 39 / ≥60　尚差21\n理智 50 / ≤50　已满足");
     EXPECT_EQ(NarrativeSystem::HidePrivateSuccessionProgress("接任差距 12 → 9\n勇气＋3接任差距3->0"), "勇气＋3");

@@ -39,6 +39,13 @@ TEST_F(GalleryTest, ADamagedFileFallsBackToItsBackupAndThenToNothing) {
     CGGalleryProgress::Reload();
     EXPECT_EQ(UnlockedCodes(), "MY SA");
 
+    // The next write puts the whole list back in place, and the damaged file becomes the backup.
+    Unlock({"FE"});
+    CGGalleryProgress::Reload();
+    EXPECT_EQ(UnlockedCodes(), "MY FE SA");
+    EXPECT_EQ(Files::ReadAll(Files::BackupOf(file)), R"({"unlocked": [)");
+
+    Files::WriteAll(file, R"({"unlocked": [)");
     Files::WriteAll(Files::BackupOf(file), R"({"unlocked": 7})");
     CGGalleryProgress::Reload();
     EXPECT_EQ(UnlockedCodes(), "");
