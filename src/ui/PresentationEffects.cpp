@@ -196,8 +196,11 @@ void PresentationEffects::Accept(Cue cue) {
 
 Routine PresentationEffects::Drive() {
     while (!_queue.empty()) {
+        // The guide draws below this overlay, and a cue that waits for it must not take the taps that close it.
+        _fade->catchesPointer = false;
         while (GuideHelpOverlay::IsShowing())
             co_await NextFrame();
+        _fade->catchesPointer = true;
         const Cue cue = std::move(_queue.front());
         _queue.pop_front();
         if (EndingPresentationPanel::IsShowing())
@@ -275,6 +278,7 @@ void PresentationEffects::StopCues() {
     StopRoutines();
     _queue.clear();
     _driving = false;
+    _fade->catchesPointer = true;
     State().currentCue.clear();
     RestorePortrait();
     SetDarkness(0);

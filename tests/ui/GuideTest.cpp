@@ -85,6 +85,16 @@ TEST_F(GuideTest, TheBackKeySkipsTheTutorialAndNothingElse) {
     EXPECT_EQ(PresentationEffects::CurrentCue(), "interlude:waits");
 }
 
+TEST_F(GuideTest, ATapStillSkipsATutorialThatACueWaitsFor) {
+    OpenWithAnchor();
+    PresentationEffects::PlayInterlude("waits");
+    Wait(1);
+    Tap("GuideSkip");
+    EXPECT_TRUE(GuideHelpOverlay::HasSeen("sample"));
+    Step();
+    EXPECT_EQ(PresentationEffects::CurrentCue(), "interlude:waits");
+}
+
 TEST_F(GuideTest, ATutorialWhoseScreenClosesComesAgain) {
     OpenWithAnchor();
     UI().Close<DialogueHistoryPanel>();

@@ -48,6 +48,34 @@ TEST_F(PresentationTest, CuesPlayInTurnAndEachKeyOnlyOnce) {
     EXPECT_THAT(played, testing::ElementsAre("visitor:a", "revenge:a", "interlude:a"));
 }
 
+TEST_F(PresentationTest, TheOpeningHoldsOneBlackScreenUntilItIsRevealedAndForgetsTheCuesBeforeIt) {
+    PresentationEffects::RevealOpening();
+    Step(2);
+    EXPECT_FALSE(PresentationEffects::IsBusy()) << "There was no opening to reveal.";
+    PresentationEffects::PlayVisitor("a");
+    Settle();
+
+    PresentationEffects::PrepareOpening();
+    Wait(1);
+    PresentationEffects::PrepareOpening();
+    Wait(1);
+    EXPECT_TRUE(IsBlack());
+    EXPECT_TRUE(PresentationEffects::IsBusy());
+    EXPECT_EQ(PresentationEffects::CurrentCue(), "");
+
+    PresentationEffects::RevealOpening();
+    Wait(0.3f);
+    EXPECT_EQ(PresentationEffects::CurrentCue(), "opening");
+    Wait(0.35f);
+    EXPECT_FALSE(PresentationEffects::IsBusy());
+    EXPECT_FALSE(IsBlack());
+
+    bool covered = false;
+    PresentationEffects::PlayVisitor("a", [&] { covered = true; });
+    Settle();
+    EXPECT_TRUE(covered) << "The opening starts a new list of cues that have played.";
+}
+
 TEST_F(PresentationTest, ACallbackThatThrowsDoesNotLeaveTheScreenBlack) {
     Tracked listener;
     PresentationEffects::Started().Connect(&listener, [] { throw std::runtime_error("started"); });

@@ -33,8 +33,10 @@ using namespace engine;
 
 namespace {
 
-// Long enough for a fade-in, and for the middle of a cue.
+// Long enough for a fade-in.
 constexpr double PoseSeconds = 0.5;
+// A cue is over in about half a second; this is the height of a revenge's pulse and still early in the opening's fade.
+constexpr double CuePoseSeconds = 0.23;
 
 std::string TalkView(const Node& talk) {
     if (Sight::Story() && Sight::Story()->Saved().activeRevengeActor > 0)
@@ -125,7 +127,7 @@ void Camera::Look() {
     const std::string kind = KindInFront();
     if (kind.empty() || kind == Front::Tutorial || Has(kind))
         return;
-    _fingers.Wait(PoseSeconds);
+    _fingers.Wait(kind.starts_with(Front::Cue) ? CuePoseSeconds : PoseSeconds);
     if (KindInFront() == kind)
         Snap(kind);
 }

@@ -18,7 +18,7 @@ constexpr Vec2i FullSize{1920, 1080};
 constexpr Vec2i SmallestSize{640, 360};
 // A screen that has been still for this long is looked at less often, until it changes or the player does something.
 constexpr double SecondsBeforeRest = 1;
-constexpr int RestMilliseconds = 30;
+constexpr int RestMilliseconds = 80;
 
 std::optional<Key> ToKey(SDL_Keycode code) {
     static const std::map<SDL_Keycode, Key> keys{
