@@ -1,5 +1,6 @@
 #include "narrative/NarrativeRuntime.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -85,17 +86,24 @@ TEST(NarrativeRuntime, LensTextsAreCollectedAndNeverShown) {
 }
 
 TEST(NarrativeRuntime, AReceptionMenuKeysItsFirstAndThirdChoiceAndBelongsToTheNarrator) {
-    const std::string choice = R"("ev", "str", "^c", "/str", "/ev", {"*": "A"}, )";
-    NarrativeRuntime runtime(WithKnots(R"("A": [{"->": "X_Reception"}, null], "X_Reception": [["^Myth：hi", "\n", )" +
-                                       choice + choice + choice + choice + "null], null]"));
-    const DialogueNode menu = Frame(runtime);
+    const auto menuOf = [](int choices) {
+        std::string menu;
+        for (int i = 0; i < choices; ++i)
+            menu += R"("ev", "str", "^c", "/str", "/ev", {"*": "A"}, )";
+        NarrativeRuntime runtime(WithKnots(
+            R"("A": [{"->": "X_Reception"}, null], "X_Reception": [["^Myth：hi", "\n", )" + menu + "null], null]"));
+        return std::pair(Frame(runtime), runtime.Speaker);
+    };
     const auto keyed = [](const char* key) { return Field(&DialogueOption::callbackKey, key); };
+    EXPECT_THAT(menuOf(2).first.options, ElementsAre(keyed("open_commission_panel"), keyed("")));
+
+    const auto [menu, speaker] = menuOf(4);
     EXPECT_THAT(menu.options,
                 ElementsAre(keyed("open_commission_panel"), keyed(""), keyed("open_backpack"), keyed("")));
     EXPECT_EQ(menu.options.at(3).param, 3);
     EXPECT_EQ(menu.options.at(3).tag, "narrative");
     EXPECT_EQ(menu.lines.at(0).speaker, "旁白");
-    EXPECT_EQ(runtime.Speaker, "旁白");
+    EXPECT_EQ(speaker, "旁白");
 }
 
 TEST(NarrativeRuntime, OnlyKnownNamesChangeTheSpeaker) {
@@ -117,6 +125,36 @@ TEST(NarrativeRuntime, APauseEndsTheReadAfterTheActionAndDropsThatStepsText) {
     EXPECT_THAT(Frame(runtime).lines, IsEmpty());
     EXPECT_EQ(runtime.LastAction, "action:day");
     EXPECT_EQ(Frame(runtime).lines.at(0).content, "shown");
+}
+
+TEST(NarrativeRuntime, ACheckLateInAReadRewindsOnlyItsOwnStep) {
+    std::string content;
+    for (int i = 1; i <= 9; ++i)
+        content += fmt::format(R"("#", "^action:step n={}", "/#", )", i);
+    content += R"j("ev", {"value": "influence"}, {"value": "MY"}, 2, {"f()": "resolve_check"}, "out", "/ev", "\n")j";
+    const std::string source = WithContent(content);
+
+    // The same story moved by hand to just before its tenth step.
+    NarrativeRuntime reference(source);
+    for (int i = 0; i < 9; ++i)
+        reference.Story().Continue();
+
+    NarrativeRuntime runtime(source);
+    std::vector<std::string> actions;
+    runtime.OnAction = [&](const std::string& tag) { actions.push_back(tag); };
+    runtime.OnCheck = [](auto&&...) -> bool { throw NarrativeRuntime::PendingCheckException(); };
+    EXPECT_FALSE(runtime.Read());
+    EXPECT_EQ(runtime.Story().SaveState(), reference.Story().SaveState());
+    ASSERT_THAT(actions, SizeIs(10));
+    EXPECT_EQ(actions[8], "action:step n=9");
+    EXPECT_EQ(actions[9], "action:check_context node=A.31");
+
+    StrictMock<MockFunction<bool(const std::string&, const std::string&, int)>> dice;
+    EXPECT_CALL(dice, Call("influence", "MY", 2)).WillOnce(Return(true));
+    runtime.OnCheck = dice.AsStdFunction();
+    actions.clear();
+    EXPECT_EQ(Frame(runtime).lines.at(0).content, "true");
+    EXPECT_THAT(actions, ElementsAre("action:check_context node=A.31"));
 }
 
 TEST(NarrativeRuntime, BrokenStoriesAndFailingActionsThrow) {

@@ -201,6 +201,14 @@ TEST(Language, MistakesAreReportedWithFileAndLine) {
         EXPECT_THAT(report, StartsWith(error));
         EXPECT_EQ(std::ranges::count(report, '\n'), std::ranges::count(std::string_view(error), '\n') + 1) << report;
     }
+
+    std::string negated;
+    for (int i = 0; i < 100'000; ++i)
+        negated += "not ";
+    for (const std::string& bottomless : {std::string(100'000, '(') + "1" + std::string(100'000, ')'), negated + "true",
+                                          std::string(100'000, '-') + "1"})
+        EXPECT_THAT(ErrorsIn(Sources("knot START\n if " + bottomless + "\n  end\n end")),
+                    StartsWith("test:2: error: this expression nests too deeply"));
 }
 
 TEST(Language, VisitsMustFitTheCalendarAndTheSharedKnots) {

@@ -9,6 +9,24 @@ namespace {
 
 using Kind = Expression::Kind;
 
+// Reading an expression recurses at each level of nesting, so a line that nests without end is refused before it can
+// exhaust the stack. A pair of brackets takes three levels.
+constexpr int MaxNesting = 300;
+
+class Nested {
+public:
+    explicit Nested(int& nesting) : _nesting(nesting) {
+        if (_nesting == MaxNesting)
+            throw Mistake("this expression nests too deeply");
+        ++_nesting;
+    }
+    Nested(const Nested&) = delete;
+    ~Nested() { --_nesting; }
+
+private:
+    int& _nesting;
+};
+
 bool IsDigit(char character) {
     return std::isdigit(static_cast<unsigned char>(character));
 }
@@ -171,6 +189,7 @@ std::vector<Expression> LineReader::ListUntil(std::string_view close) {
 }
 
 Expression LineReader::ReadExpression() {
+    const Nested nested(_nesting);
     Expression condition = Disjunction();
     if (!Take("?"))
         return condition;
@@ -195,6 +214,7 @@ Expression LineReader::Conjunction() {
 }
 
 Expression LineReader::Negation() {
+    const Nested nested(_nesting);
     return TakeWord("not") ? Expression::Apply("not", {Negation()}) : Comparison();
 }
 
@@ -226,6 +246,7 @@ Expression LineReader::Product() {
 }
 
 Expression LineReader::Operand() {
+    const Nested nested(_nesting);
     if (AtEnd())
         Unexpected("a value");
     if (IsDigit(_rest.front()) || (_rest.size() > 1 && _rest.front() == '-' && IsDigit(_rest[1])))

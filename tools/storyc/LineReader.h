@@ -58,6 +58,7 @@ private:
 
     std::string_view _rest;
     const Visit* _visit;
+    int _nesting = 0; // of the expressions being read
 };
 
 // Makes one text of the pieces, joining neighbouring plain ones.
