@@ -96,6 +96,21 @@ TEST_F(GuideTest, ATutorialWhoseScreenClosesComesAgain) {
     EXPECT_TRUE(GuideHelpOverlay::HasSeen("sample"));
 }
 
+// As when a tap on an answer empties the list that the talk screen's first step points at.
+TEST_F(GuideTest, ATutorialWaitsUntilItsFirstStepHasSomethingToPointAt) {
+    Node& window = *UI().Open<DialogueHistoryPanel>()->GetNode().FindChild("Window");
+    Node& close = *window.FindChild("CloseButton");
+    close.SetActive(false);
+    GuideTopicAnchor::AddTo(window, "sample", {Find("TopBar"), close});
+    Wait(1);
+    EXPECT_FALSE(GuideHelpOverlay::IsShowing());
+
+    close.SetActive(true);
+    Wait(1);
+    ASSERT_TRUE(GuideHelpOverlay::IsTutorial());
+    ExpectSpotlightOn("CloseButton");
+}
+
 TEST_F(GuideTest, HelpUnfoldsItsDetailsAndReplaysTheTutorial) {
     Preferences::SetInt(GuideHelpOverlay::SeenKey("sample"), 1);
     OpenWithAnchor();
