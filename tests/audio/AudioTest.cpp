@@ -1,9 +1,12 @@
 #include "audio/AudioManager.h"
+#include "audio/UiAudioFeedback.h"
+#include "engine/scene/Scenes.h"
 #include "engine/sound/Listener.h"
 #include "engine/sound/SoundClip.h"
 #include "engine/sound/SoundSource.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Control.h"
 #include "narrative/NarrativeSystem.h"
 #include "screens/CharacterArchivePanel.h"
 #include "support/GameTest.h"
@@ -167,6 +170,25 @@ TEST_F(AudioTest, AButtonClicksAndASwitchedOffOneRefuses) {
     EXPECT_EQ(Audio().LastCue(), "denied");
     Tap("Gallery");
     EXPECT_EQ(std::pair(Audio().PlayedCueCount(), Audio().LastCue()), std::pair(2, std::string("click")));
+}
+
+TEST_F(AudioTest, EveryButtonOnTheTitleAndInAConversationClicks) {
+    const auto silentButtons = [] {
+        std::vector<std::string> silent;
+        for (const Button* button : Scenes::FindAll<Button>())
+            if (!button->GetNode().Get<UiAudioFeedback>())
+                silent.push_back(button->GetNode().name);
+        return silent;
+    };
+    Tap("OpenSettings");
+    EXPECT_THAT(silentButtons(), testing::IsEmpty());
+    Tap(Vec2{20, 20});
+    Settle();
+
+    ReachFirstPreparation();
+    Tap("StartReception");
+    TalkUntil([] { return TryFind("OptionSheet"); });
+    EXPECT_THAT(silentButtons(), testing::IsEmpty());
 }
 
 TEST_F(AudioTest, TheArchiveChangesOnlyTheMusicAndYieldsToDrama) {
