@@ -129,6 +129,26 @@ TEST_F(AudioTest, VolumesAndSwitchesActOnTheirOwnHalfOfTheMixAndAreReadAtStart) 
     EXPECT_GT(Listen(Beep), ambient);
 }
 
+TEST_F(AudioTest, TheSettingsSlidersAndSwitchesAreHeardInTheMix) {
+    StartMusic();
+    const double music = Listen(Low);
+    const double ambient = Listen(Hum);
+    Tap("OpenSettings");
+    Tap("MusicVolume");
+    Tap("SfxVolume");
+    Wait(0.2f);
+    EXPECT_NEAR(Listen(Low) / music, 0.5, 0.05);
+    EXPECT_NEAR(Listen(Hum) / ambient, 0.5, 0.05);
+
+    Tap("MusicSwitch");
+    Wait(0.2f);
+    EXPECT_LT(Listen(Low), 0.002);
+    EXPECT_NEAR(Listen(Hum) / ambient, 0.5, 0.05);
+    Tap("SfxSwitch");
+    Wait(0.2f);
+    EXPECT_LT(Listen(Hum), 0.002);
+}
+
 TEST_F(AudioTest, AFramesCuesCompeteByPriority) {
     EXPECT_THAT(Flush({"click", "denied", "place"}), Pair(1, "denied"));
     EXPECT_THAT(Flush({"coins_out", "death", "click", "day"}), Pair(2, "coins_out"));

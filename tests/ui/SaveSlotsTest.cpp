@@ -181,7 +181,8 @@ TEST_P(SlotsOnEitherSideTest, ASlotIsDeletedAndAnotherLoaded) {
     Wait(1);
     ASSERT_EQ(Scenes::Active().name, SessionNavigation::GameScene);
     EXPECT_EQ(CurrentRun().cash, 300);
-    EXPECT_EQ(SaveAndLoadManager::Load(SaveAndLoadManager::AutomaticKey).cash, 300) << "The slot became the automatic save.";
+    EXPECT_EQ(SaveAndLoadManager::Load(SaveAndLoadManager::AutomaticKey).cash, 300)
+        << "The slot became the automatic save.";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, SlotsOnEitherSideTest, testing::Bool(),
