@@ -128,6 +128,24 @@ TEST_F(GuideTest, HelpUnfoldsItsDetailsAndReplaysTheTutorial) {
     EXPECT_THAT(ShownTexts(), testing::Contains("1 / 2　点击继续"));
 }
 
+TEST_F(GuideTest, ClosingHelpLeavesTheTutorialUnseen) {
+    Node& window = *UI().Open<DialogueHistoryPanel>()->GetNode().FindChild("Window");
+    GuideTopicAnchor::AddTo(window, "sample").automatic = false;
+    Wait(1);
+    for (const bool byBackKey : {false, true}) {
+        Tap("HelpButton");
+        ASSERT_TRUE(GuideHelpOverlay::IsShowing());
+        if (byBackKey)
+            PressKey(Key::Back);
+        else
+            Tap("GuideClose");
+        EXPECT_FALSE(GuideHelpOverlay::IsShowing());
+        EXPECT_TRUE(UI().IsOpen<DialogueHistoryPanel>()) << "The back key closed only the card.";
+        Settle();
+    }
+    EXPECT_FALSE(GuideHelpOverlay::HasSeen("sample"));
+}
+
 TEST_F(GuideTest, TheSettingsScreenIsNeverExplained) {
     OpenWithAnchor<SettingsPanel>();
     EXPECT_FALSE(GuideHelpOverlay::IsShowing());
