@@ -61,6 +61,9 @@ GuideTopicAnchor* NewestAnchorOn(const PanelBase& screen) {
 // A tutorial does not begin on a part that is not shown, such as a list of answers that a tap has just emptied; it
 // waits until the part is back.
 bool ShowsFirstTarget(const GuideTopicAnchor& anchor) {
+    // Without a list it points at itself, or its screen turns to what it points at once the tutorial begins.
+    if (anchor.highlights.empty())
+        return true;
     const GuideCatalog::Entry* entry = GuideCatalog::Find(anchor.Topic());
     const Node* target = entry ? anchor.TutorialTarget(entry->TargetOf(0)) : nullptr;
     return target && target->IsActiveInScene();
