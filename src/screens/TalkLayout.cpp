@@ -1,3 +1,4 @@
+#include "audio/UiAudioFeedback.h"
 #include "core/SystemManager.h"
 #include "narrative/DialogueHistoryItem.h"
 #include "narrative/NarrativeSystem.h"
@@ -96,6 +97,8 @@ DialogueOptionItem& AddOption(Node& list) {
     node.Add<LayoutGroup>(LayoutGroup::Direction::Vertical, 0, Insets::Symmetric(20, 10)).alignment = Anchor::Left;
     node.Add<LayoutElement>().minHeight = Theme::TouchSize;
     Text& label = AddLabel(node, "Label", {}, {}, {.size = 30, .color = Theme::DarkBrown, .alignment = Anchor::Left});
+    // Before the button, as everywhere: an answer that cannot be given yet sounds a refusal.
+    node.Add<UiAudioFeedback>();
     return node.Add<DialogueOptionItem>(node.Add<Button>(), label);
 }
 

@@ -25,6 +25,7 @@ struct Entry {
 
     bool HasHelp() const { return !main.empty() || !details.empty(); }
     bool HasIntro() const { return !intro.empty(); }
+    int TargetOf(int step) const { return step < std::ssize(introTargets) ? introTargets[step] : step; }
 
     template <class Visit>
     void Fields(Visit& visit) {

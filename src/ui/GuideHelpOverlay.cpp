@@ -58,6 +58,17 @@ GuideTopicAnchor* NewestAnchorOn(const PanelBase& screen) {
     return found == anchors.rend() ? nullptr : found->Get();
 }
 
+// A tutorial does not begin on a part that is not shown, such as a list of answers that a tap has just emptied; it
+// waits until the part is back.
+bool ShowsFirstTarget(const GuideTopicAnchor& anchor) {
+    // Without a list it points at itself, or its screen turns to what it points at once the tutorial begins.
+    if (anchor.highlights.empty())
+        return true;
+    const GuideCatalog::Entry* entry = GuideCatalog::Find(anchor.Topic());
+    const Node* target = entry ? anchor.TutorialTarget(entry->TargetOf(0)) : nullptr;
+    return target && target->IsActiveInScene();
+}
+
 void RemoveAnchor(const GuideTopicAnchor& anchor) {
     std::erase_if(State().anchors, [&](const GuideTopicAnchor* other) { return !other || other == &anchor; });
 }
@@ -226,7 +237,7 @@ void GuideHelpOverlay::Scan() {
 
     const PanelBase* screen = ScreenToExplain();
     GuideTopicAnchor* anchor = screen ? NewestAnchorOn(*screen) : nullptr;
-    if (!anchor || HasSeen(anchor->Topic()))
+    if (!anchor || HasSeen(anchor->Topic()) || !ShowsFirstTarget(*anchor))
         return;
     // The preparation screen stays open under everything else.
     if (IsAnyOf<PreparationPanel>(screen) && !Preparation::IsOn())

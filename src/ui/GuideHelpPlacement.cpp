@@ -99,8 +99,7 @@ void GuideHelpOverlay::PlaceSpotlight() {
 }
 
 Rect GuideHelpOverlay::SpotlightHole() const {
-    const int index = _step < std::ssize(_entry->introTargets) ? _entry->introTargets[_step] : _step;
-    const Node* target = _source->TutorialTarget(index);
+    const Node* target = _source->TutorialTarget(_entry->TargetOf(_step));
     if (!target || !target->IsActiveInScene())
         target = _source->help ? &_source->help->GetNode() : &_source->GetNode();
 

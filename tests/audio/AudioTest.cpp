@@ -1,15 +1,21 @@
 #include "audio/AudioManager.h"
+#include "audio/UiAudioFeedback.h"
+#include "engine/scene/Scenes.h"
 #include "engine/sound/Listener.h"
+#include "engine/sound/SoundClip.h"
 #include "engine/sound/SoundSource.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Control.h"
 #include "narrative/NarrativeSystem.h"
 #include "screens/CharacterArchivePanel.h"
 #include "support/GameTest.h"
 #include "ui/SettingsPanel.h"
 
 #include <complex>
+#include <ctime>
 #include <numbers>
+#include <set>
 
 using namespace dungeon;
 using namespace engine;
@@ -123,6 +129,26 @@ TEST_F(AudioTest, VolumesAndSwitchesActOnTheirOwnHalfOfTheMixAndAreReadAtStart) 
     EXPECT_GT(Listen(Beep), ambient);
 }
 
+TEST_F(AudioTest, TheSettingsSlidersAndSwitchesAreHeardInTheMix) {
+    StartMusic();
+    const double music = Listen(Low);
+    const double ambient = Listen(Hum);
+    Tap("OpenSettings");
+    Tap("MusicVolume");
+    Tap("SfxVolume");
+    Wait(0.2f);
+    EXPECT_NEAR(Listen(Low) / music, 0.5, 0.05);
+    EXPECT_NEAR(Listen(Hum) / ambient, 0.5, 0.05);
+
+    Tap("MusicSwitch");
+    Wait(0.2f);
+    EXPECT_LT(Listen(Low), 0.002);
+    EXPECT_NEAR(Listen(Hum) / ambient, 0.5, 0.05);
+    Tap("SfxSwitch");
+    Wait(0.2f);
+    EXPECT_LT(Listen(Hum), 0.002);
+}
+
 TEST_F(AudioTest, AFramesCuesCompeteByPriority) {
     EXPECT_THAT(Flush({"click", "denied", "place"}), Pair(1, "denied"));
     EXPECT_THAT(Flush({"coins_out", "death", "click", "day"}), Pair(2, "coins_out"));
@@ -166,6 +192,25 @@ TEST_F(AudioTest, AButtonClicksAndASwitchedOffOneRefuses) {
     EXPECT_EQ(std::pair(Audio().PlayedCueCount(), Audio().LastCue()), std::pair(2, std::string("click")));
 }
 
+TEST_F(AudioTest, EveryButtonOnTheTitleAndInAConversationClicks) {
+    const auto silentButtons = [] {
+        std::vector<std::string> silent;
+        for (const Button* button : Scenes::FindAll<Button>())
+            if (!button->GetNode().Get<UiAudioFeedback>())
+                silent.push_back(button->GetNode().name);
+        return silent;
+    };
+    Tap("OpenSettings");
+    EXPECT_THAT(silentButtons(), testing::IsEmpty());
+    Tap(Vec2{20, 20});
+    Settle();
+
+    ReachFirstPreparation();
+    Tap("StartReception");
+    TalkUntil([] { return TryFind("OptionSheet"); });
+    EXPECT_THAT(silentButtons(), testing::IsEmpty());
+}
+
 TEST_F(AudioTest, TheArchiveChangesOnlyTheMusicAndYieldsToDrama) {
     ReachFirstPreparation();
     Tap("StartReception");
@@ -180,6 +225,100 @@ TEST_F(AudioTest, TheArchiveChangesOnlyTheMusicAndYieldsToDrama) {
     UI().Close<CharacterArchivePanel>();
     Step();
     EXPECT_EQ(Audio().MusicId(), "low");
+}
+
+} // namespace
+
+namespace {
+
+// The game's own music, mixed as a sound card would.
+class RealMusicTest : public GameTest {
+protected:
+    // The work of the longest frame among the next ones, in milliseconds of this thread's processor time, which other
+    // programs on the machine do not inflate.
+    double LongestFrame(float seconds) {
+        double longest = 0;
+        for (const double end = Time::Real() + seconds; Time::Real() < end;) {
+            const double start = ThreadMilliseconds();
+            Step();
+            longest = std::max(longest, ThreadMilliseconds() - start);
+        }
+        return longest;
+    }
+
+private:
+    static double ThreadMilliseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+    }
+};
+
+TEST_F(RealMusicTest, AChangeOfContextNeverStallsAFrame) {
+    AudioManager& audio = *AudioManager::Instance();
+    Listener::TakeMixedSamples();
+    audio.SetContext("preparation");
+    Wait(1);
+    const double quiet = LongestFrame(1);
+
+    double changing = 0;
+    for (const auto& [name, context] : audio.Mapping().contexts) {
+        ASSERT_FALSE(context.music.empty()) << name;
+        audio.SetContext(name);
+        changing = std::max(changing, LongestFrame(1.2f));
+        EXPECT_EQ(audio.MusicId(), context.music);
+    }
+    RecordProperty("quietFrameMs", fmt::format("{:.2f}", quiet));
+    RecordProperty("changingFrameMs", fmt::format("{:.2f}", changing));
+    EXPECT_LT(changing, 1000.0 / 60) << "the longest frame while the music changed; " << quiet
+                                     << " ms without a change";
+}
+
+// Every cue that the game asks for has a sound of its own, and every piece of music is long enough not to tire.
+TEST_F(RealMusicTest, EveryContextAndCueHasItsOwnClip) {
+    const AudioManager::Catalog& catalog = AudioManager::Instance()->Mapping();
+    std::set<std::string> clips;
+    for (const std::string key : {"click",
+                                  "denied",
+                                  "place",
+                                  "item",
+                                  "trap",
+                                  "monster",
+                                  "dice",
+                                  "fumble",
+                                  "check_success",
+                                  "check_failure",
+                                  "evolve",
+                                  "stat_up",
+                                  "stat_down",
+                                  "day",
+                                  "altar",
+                                  "decompose",
+                                  "info",
+                                  "succession",
+                                  "phase",
+                                  "danger",
+                                  "warning",
+                                  "death",
+                                  "confirm",
+                                  "coins_in",
+                                  "coins_out",
+                                  "adventure_success",
+                                  "adventure_failure"}) {
+        const AudioManager::Cue* cue = catalog.cues.Find(key);
+        ASSERT_TRUE(cue) << key;
+        EXPECT_TRUE(SoundClip::Load("Audio/" + cue->clip)) << key;
+        EXPECT_TRUE(clips.insert(cue->clip).second) << key << " shares its clip";
+    }
+    for (const std::string name :
+         {"title", "preparation", "reception", "uneasy", "danger", "ending", "stage", "credits", "archive"}) {
+        const AudioManager::Context* context = catalog.contexts.Find(name);
+        ASSERT_TRUE(context) << name;
+        const SoundClipPtr music = SoundClip::Load("Audio/" + context->music);
+        ASSERT_TRUE(music) << name;
+        EXPECT_GE(music->Seconds(), 45) << name;
+        EXPECT_TRUE(context->ambient.empty() || SoundClip::Load("Audio/" + context->ambient)) << name;
+    }
 }
 
 } // namespace

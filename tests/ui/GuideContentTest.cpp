@@ -268,6 +268,7 @@ TEST_F(GuideFiguresTest, TheFiguresQuotedAreThoseOfTheRules) {
         {"storage", format("异类邻居＋{}，同类＋{}，每片合适的地形＋{}。", IncomeDiffType, IncomeSameType, terrain)},
         {"storage", format("能存{}只魔物，棋盘最多放{}只", MonsterStorageModel::Capacity, BackpackBoard::MaxMonsters)},
         {"altar", format("最多提供{}种", CurrentRun().monsterOffers.size())},
+        {"altar", format("第{}阶段起A级", static_cast<int>(Level::A))},
         {"player_status", format("最多成长{}点", growth)},
         {"shop", format("存满{}只", MonsterStorageModel::Capacity)},
         {"evolution", format("一项属性−{0}，另一项＋{0}。", rules.evolutionDelta)},

@@ -106,6 +106,21 @@ TEST_F(GuideTest, ATutorialWhoseScreenClosesComesAgain) {
     EXPECT_TRUE(GuideHelpOverlay::HasSeen("sample"));
 }
 
+// As when a tap on an answer empties the list that the talk screen's first step points at.
+TEST_F(GuideTest, ATutorialWaitsUntilItsFirstStepHasSomethingToPointAt) {
+    Node& window = *UI().Open<DialogueHistoryPanel>()->GetNode().FindChild("Window");
+    Node& close = *window.FindChild("CloseButton");
+    close.SetActive(false);
+    GuideTopicAnchor::AddTo(window, "sample", {Find("TopBar"), close});
+    Wait(1);
+    EXPECT_FALSE(GuideHelpOverlay::IsShowing());
+
+    close.SetActive(true);
+    Wait(1);
+    ASSERT_TRUE(GuideHelpOverlay::IsTutorial());
+    ExpectSpotlightOn("CloseButton");
+}
+
 TEST_F(GuideTest, HelpUnfoldsItsDetailsAndReplaysTheTutorial) {
     Preferences::SetInt(GuideHelpOverlay::SeenKey("sample"), 1);
     OpenWithAnchor();
@@ -121,6 +136,24 @@ TEST_F(GuideTest, HelpUnfoldsItsDetailsAndReplaysTheTutorial) {
     Tap("HelpButton");
     Tap("GuideReplay");
     EXPECT_THAT(ShownTexts(), testing::Contains("1 / 2　点击继续"));
+}
+
+TEST_F(GuideTest, ClosingHelpLeavesTheTutorialUnseen) {
+    Node& window = *UI().Open<DialogueHistoryPanel>()->GetNode().FindChild("Window");
+    GuideTopicAnchor::AddTo(window, "sample").automatic = false;
+    Wait(1);
+    for (const bool byBackKey : {false, true}) {
+        Tap("HelpButton");
+        ASSERT_TRUE(GuideHelpOverlay::IsShowing());
+        if (byBackKey)
+            PressKey(Key::Back);
+        else
+            Tap("GuideClose");
+        EXPECT_FALSE(GuideHelpOverlay::IsShowing());
+        EXPECT_TRUE(UI().IsOpen<DialogueHistoryPanel>()) << "The back key closed only the card.";
+        Settle();
+    }
+    EXPECT_FALSE(GuideHelpOverlay::HasSeen("sample"));
 }
 
 TEST_F(GuideTest, TheSettingsScreenIsNeverExplained) {

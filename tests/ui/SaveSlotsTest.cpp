@@ -117,6 +117,20 @@ TEST_F(SaveSlotsTest, DamagedSlotsSaySoAndOfferTheirBackups) {
     EXPECT_EQ(CurrentRun().cash, 200);
 }
 
+TEST_F(SaveSlotsTest, DuringARunADamagedSlotIsRecoveredFromItsBackup) {
+    SaveWithCash(2, 200);
+    SaveWithCash(2, 999);
+    Files::WriteAll(PathOf(2), "{");
+    CurrentRun().cash = 300;
+    OpenSlots("ReadSave");
+    EXPECT_EQ(Summary("Slot2"), "存档损坏\n可读取备份");
+    Tap("Slot2");
+    Tap("Accept");
+    Wait(1);
+    EXPECT_EQ(CurrentRun().cash, 200);
+    EXPECT_FALSE(SaveSlotsPanel::IsShowing());
+}
+
 TEST_F(SaveSlotsTest, TheAutomaticBackupIsOfferedOnlyWhenTheAutomaticSaveIsDamaged) {
     CurrentRun().cash = 100;
     RunStateManager::Instance().Save();
@@ -144,5 +158,34 @@ TEST_F(SaveSlotsTest, DeletingAsksAndThenEmptiesTheSlot) {
     EXPECT_EQ(Summary("Slot2"), "空存档");
     EXPECT_EQ(TryFind("DeleteSlot2"), nullptr);
 }
+
+// The title offers the same slots as a run, except for saving.
+class SlotsOnEitherSideTest : public SaveSlotsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(SlotsOnEitherSideTest, ASlotIsDeletedAndAnotherLoaded) {
+    SaveWithCash(1, 100);
+    SaveWithCash(3, 300);
+    CurrentRun().cash = 500;
+    const bool fromTitle = GetParam();
+    if (fromTitle)
+        Launch();
+    OpenSlots("ReadSave");
+    Tap("DeleteSlot1");
+    Tap("OverwriteConfirm");
+    EXPECT_FALSE(SaveAndLoadManager::HasSlotFiles(1));
+    EXPECT_EQ(Summary("Slot1"), "空存档");
+    EXPECT_THAT(ShownTexts(), testing::Contains("存档已删除"));
+
+    Settle();
+    Tap("Slot3");
+    Wait(1);
+    ASSERT_EQ(Scenes::Active().name, SessionNavigation::GameScene);
+    EXPECT_EQ(CurrentRun().cash, 300);
+    EXPECT_EQ(SaveAndLoadManager::Load(SaveAndLoadManager::AutomaticKey).cash, 300)
+        << "The slot became the automatic save.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SlotsOnEitherSideTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Title" : "Run"; });
 
 } // namespace
