@@ -5,6 +5,9 @@
 #include "narrative/NarrativeSystem.h"
 #include "screens/BackpackPanel.h"
 #include "screens/DescriptionPanel.h"
+#include "ui/GuideHelpOverlay.h"
+#include "ui/PresentationEffects.h"
+#include "ui/SessionNavigation.h"
 
 using namespace dungeon;
 using namespace engine;
@@ -138,6 +141,7 @@ TEST_F(DraggingTest, TheBandAndTheStorageListTakeAMonsterBackWhileThereIsRoom) {
 }
 
 TEST_F(DraggingTest, NoInterruptionLosesDoublesOrMovesAMonster) {
+    int cues = 0;
     const std::pair<const char*, std::function<void()>> interruptions[] = {
         {"back key",
          [&] {
@@ -161,6 +165,17 @@ TEST_F(DraggingTest, NoInterruptionLosesDoublesOrMovesAMonster) {
         {"screen", [&] { UI().Open<BackpackPanel>(); }},
         {"second finger", [&] { TapWithSecondFinger(Middle("AltarButton")); }},
         {"save", [&] { Narrative().Save(); }},
+        {"cue",
+         [&] {
+             PresentationEffects::PlayInterlude(fmt::format("cue {}", ++cues));
+             Settle();
+         }},
+        {"help",
+         [&] {
+             TapWithSecondFinger(Middle("HelpButton"));
+             ASSERT_TRUE(GuideHelpOverlay::IsShowing());
+             Tap("GuideClose");
+         }},
     };
     const PlacedItem& placed = Put(Slime, {0, 0});
     const std::vector uids{placed.Uid, Storage().Add(Goblin).uid};
@@ -181,6 +196,27 @@ TEST_F(DraggingTest, NoInterruptionLosesDoublesOrMovesAMonster) {
             EXPECT_FALSE(At({2, 3}));
             EXPECT_FALSE(TryFind("Ghost_111"));
         }
+    }
+}
+
+TEST_F(DraggingTest, LeavingForTheTitleInTheMiddleOfADragKeepsEveryMonster) {
+    Put(Slime, {0, 0});
+    Storage().Add(Goblin);
+    const std::vector<std::string> before = Owned();
+    for (const bool fromStorage : {false, true}) {
+        SCOPED_TRACE(fromStorage ? "from the storage" : "from the board");
+        Tap("StorageButton");
+        const Vec2 target = Cell({2, 3});
+        Hold(fromStorage ? Middle("StorageSlot_1") : Cell({0, 0}));
+        MoveTo(target);
+        SessionNavigation::RequestReturnToTitle();
+        Settle();
+        TapWithSecondFinger(Middle("Accept"));
+        Release(target);
+        Continue();
+        EXPECT_THAT(Owned(), UnorderedElementsAreArray(before));
+        EXPECT_TRUE(At({0, 0}));
+        EXPECT_FALSE(At({2, 3}));
     }
 }
 
