@@ -109,6 +109,24 @@ TEST_F(DataDialogueTest, ADayWithoutVisitorsIsSettledOnce) {
     EXPECT_EQ(CurrentRun().currentDay, 2);
 }
 
+TEST_F(DataDialogueTest, AcrossAPhasesEndTheInstallmentIsTakenAndTheTopBarShowsTheNextPhase) {
+    WriteResource("Config/visitOrders.json", "[]");
+    StartNewGame();
+    int cashAtDusk = 0;
+    for (int day = 1; day <= 3; ++day) {
+        ASSERT_EQ(CurrentRun().currentDay, day);
+        Tap("StartReception");
+        ASSERT_TRUE(StepUntil([] { return UI().IsOpen<DailySettlementPanel>(); }));
+        Tap("CompleteSettlement");
+        cashAtDusk = CurrentRun().cash;
+        Wait(2.5f);
+    }
+    EXPECT_EQ(std::tuple(CurrentRun().currentDay, CurrentRun().currentPhase, CurrentRun().cash),
+              std::tuple(4, 2, cashAtDusk - 325));
+    EXPECT_EQ(LabelOf("RemainingDays"), "当前阶段剩余经营日 3");
+    EXPECT_EQ(LabelOf("InstallmentPayment"), "分期金额 1000");
+}
+
 // The game without a story, on Myth's first day as it comes with the game.
 class MythsFirstDayTest : public ReceptionTest {
 protected:
