@@ -4,8 +4,10 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Record.h"
 #include "narrative/ButtonExpander.h"
+#include "narrative/DialogueCallbackRegistry.h"
 #include "narrative/ReceptionTest.h"
 #include "screens/BackpackPanel.h"
+#include "screens/CommissionPanel.h"
 #include "screens/DailySettlementPanel.h"
 
 #include <set>
@@ -84,6 +86,20 @@ TEST_F(DataDialogueTest, ATopicNeedsAnActionPoint) {
     Choose("交谈");
     EXPECT_THAT(Options(), SizeIs(4));
     EXPECT_EQ(std::ranges::count(History(), "选择'交谈'"), 1);
+}
+
+TEST_F(DataDialogueTest, ACommissionOptionOpensTheContractOfItsParameterAndTheFirstBelowTwo) {
+    ReachMenu();
+    for (const auto& [param, contract] : {std::pair(0, 1), {1, 1}, {2, 2}, {11, 11}}) {
+        const DialogueOption option{.text = "委托", .callbackKey = DialogueOption::OpenCommissionKey, .param = param};
+        const std::optional<DialogueOptionResult> result =
+            DialogueCallbackRegistry::TryInvoke(option.callbackKey, option);
+        ASSERT_TRUE(result && result->waitForExternal);
+        EXPECT_EQ(UI().Get<CommissionPanel>()->ContractId(), contract) << param;
+        PressKey(Key::Back);
+        Step(2);
+        EXPECT_FALSE(UI().IsOpen<CommissionPanel>());
+    }
 }
 
 TEST_F(DataDialogueTest, AVisitorWithoutAReadableDialogueIsPassedOver) {
