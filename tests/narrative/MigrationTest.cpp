@@ -119,6 +119,22 @@ TEST_F(MigrationTest, AnOpenSettlementLosesItsSpecialsAndFollowsTheLevels) {
     EXPECT_FALSE(FirstMonster().IsResting());
 }
 
+TEST_F(MigrationTest, ASettledDayKeepsItsFigures) {
+    WriteOldSave("DAY01_END", R"("uiVersion":4, "stage":"playing", "settledDays":[1],
+        "normal":[{"contractId":1,"adventurerId":1,"checksResolved":true,"completionRate":0.3,
+                   "outcomeText":"普通委托\n报酬：45金币"}],
+        "settlement":{"legacyCommissionIncome":45,"specialCommissionIncome":500,"monsterBusinessIncome":10,
+                      "totalIncome":555,"notes":["特殊委托"]})");
+    Continue();
+    Narrative().Save();
+
+    const NarrativeSaveData saved = SavedStory();
+    EXPECT_EQ(saved.uiVersion, 9);
+    EXPECT_EQ(saved.settlement.value().totalIncome, 555);
+    EXPECT_THAT(saved.settlement.value().notes, ElementsAre("特殊委托"));
+    EXPECT_THAT(saved.normal, ElementsAre(Field(&CommissionEntry::outcomeText, "普通委托\n报酬：45金币")));
+}
+
 TEST_F(MigrationTest, ASaveOnTheHiddenRouteRejoinsTheStory) {
     WriteOldSave("HIDDEN_TRANSFER", R"("uiVersion":6, "stage":"function", "departingVisitor":1)");
     Continue();
