@@ -101,14 +101,17 @@ TEST_F(MigrationTest, AnOldRouteStageBecomesTheRouteScreen) {
     EXPECT_THAT(SavedStory().normal, ElementsAre(Field(&CommissionEntry::targetUid, "a")));
 }
 
+// A day's commission and settlement as the early revisions kept them.
+const std::string OldDayEnd = R"("normal":[{"contractId":1,"adventurerId":1,"checksResolved":true,
+    "completionRate":0.3,"outcomeText":"普通委托\n报酬：45金币"}],
+    "settlement":{"legacyCommissionIncome":45,"specialCommissionIncome":500,"monsterBusinessIncome":10,
+                  "totalIncome":555,"notes":["特殊委托"]})";
+
 TEST_F(MigrationTest, AnOpenSettlementLosesItsSpecialsAndFollowsTheLevels) {
     WriteOldSave("DAY01_END", R"("uiVersion":4, "stage":"settlement",
         "board":[{"shape":"101","uid":"a","usedDay":1}],
-        "special":[{"contractId":90,"adventurerId":2,"targetUid":"a"}],
-        "normal":[{"contractId":1,"adventurerId":1,"checksResolved":true,"completionRate":0.3,
-                   "outcomeText":"普通委托\n报酬：45金币"}],
-        "settlement":{"legacyCommissionIncome":45,"specialCommissionIncome":500,"monsterBusinessIncome":10,
-                      "totalIncome":555,"notes":["特殊委托"]})");
+        "special":[{"contractId":90,"adventurerId":2,"targetUid":"a"}], )" +
+                                  OldDayEnd);
     Continue();
     Narrative().Save();
 
@@ -120,11 +123,7 @@ TEST_F(MigrationTest, AnOpenSettlementLosesItsSpecialsAndFollowsTheLevels) {
 }
 
 TEST_F(MigrationTest, ASettledDayKeepsItsFigures) {
-    WriteOldSave("DAY01_END", R"("uiVersion":4, "stage":"playing", "settledDays":[1],
-        "normal":[{"contractId":1,"adventurerId":1,"checksResolved":true,"completionRate":0.3,
-                   "outcomeText":"普通委托\n报酬：45金币"}],
-        "settlement":{"legacyCommissionIncome":45,"specialCommissionIncome":500,"monsterBusinessIncome":10,
-                      "totalIncome":555,"notes":["特殊委托"]})");
+    WriteOldSave("DAY01_END", R"("uiVersion":4, "stage":"playing", "settledDays":[1], )" + OldDayEnd);
     Continue();
     Narrative().Save();
 
