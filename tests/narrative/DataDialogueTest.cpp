@@ -112,6 +112,17 @@ TEST_F(DataDialogueTest, AVisitorWithoutAReadableDialogueIsPassedOver) {
                                                         "[DialogueLoader] 加载失败: Ferdia_day1"));
 }
 
+TEST_F(DataDialogueTest, ADialogueThatStartsNowhereEndsTheReceptionWithItsSettlement) {
+    WriteResource("Narrative/Dialogues/Myth_day1.json", R"({"startNodeId": "nowhere", "nodes": []})");
+    StartNewGame();
+    Tap("StartReception");
+    ASSERT_TRUE(StepUntil([] { return UI().IsOpen<DailySettlementPanel>(); }));
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("[DialogueController] 找不到停止节点：nowhere"));
+    Tap("CompleteSettlement");
+    Wait(2.5f);
+    EXPECT_EQ(CurrentRun().currentDay, 2);
+}
+
 TEST_F(DataDialogueTest, ADayWithoutVisitorsIsSettledOnce) {
     WriteResource("Config/visitOrders.json", "[]");
     StartNewGame();
