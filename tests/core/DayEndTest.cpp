@@ -44,27 +44,38 @@ TEST_F(DayEndTest, BattlesAreShownInTurnAndQuittingBetweenThemKeepsBothThrows) {
     EXPECT_THAT(Commissions().ResultNotes(), ElementsAre(HasSubstr("重伤返回"), HasSubstr("无伤返回")));
 }
 
-TEST_F(DayEndTest, WithoutAStoryTheNarratorReportsOnEachVisitorBeforeTheSettlement) {
+TEST_F(DayEndTest, WithoutAStoryTheNarratorReportsOnEachVisitorOnlyAtTheScenesFirstDayEnd) {
     RemoveResource("Narrative/story27.json");
-    WriteResource("Config/visitOrders.json", R"([{"id": 1, "visitors": [2, 1]}])");
-    for (const std::string name : {"Ferdia", "Myth"})
-        WriteResource("Narrative/Dialogues/" + name + "_day1.json",
+    WriteResource("Config/visitOrders.json", R"([{"id": 1, "visitors": [2, 1]}, {"id": 2, "visitors": [2]}])");
+    for (const std::string key : {"Ferdia_day1", "Myth_day1", "Ferdia_day2"})
+        WriteResource("Narrative/Dialogues/" + key + ".json",
                       R"({"startNodeId": "a", "nodes": [{"id": "a", "lines": [{"content": "再会。"}]}]})");
     StartNewGame();
     Commissions().AddNormal(1, 2, 1);
-    Tap("StartReception");
 
     std::vector<std::string> reports;
-    TalkUntil(
-        [&] {
-            for (const std::string& text : ShownTexts())
-                if (text.starts_with("访客 ") && text.ends_with("汇报了。") && std::ranges::count(reports, text) == 0)
-                    reports.push_back(text);
-            return UI().IsOpen<DailySettlementPanel>();
-        },
-        60);
+    const auto reportUntilSettlement = [&] {
+        Tap("StartReception");
+        TalkUntil(
+            [&] {
+                for (const std::string& text : ShownTexts())
+                    if (text.starts_with("访客 ") && text.ends_with("汇报了。") &&
+                        std::ranges::count(reports, text) == 0)
+                        reports.push_back(text);
+                return UI().IsOpen<DailySettlementPanel>();
+            },
+            60);
+    };
+    reportUntilSettlement();
     EXPECT_THAT(reports, ElementsAre("访客 2 回来汇报了。", "访客 1 回来汇报了。"));
     EXPECT_THAT(Commissions().ResultNotes(), SizeIs(1));
+
+    reports.clear();
+    Tap("CompleteSettlement");
+    Wait(2.5f);
+    ASSERT_EQ(CurrentRun().currentDay, 2);
+    reportUntilSettlement();
+    EXPECT_THAT(reports, IsEmpty());
 }
 
 } // namespace

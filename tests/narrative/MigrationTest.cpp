@@ -101,14 +101,17 @@ TEST_F(MigrationTest, AnOldRouteStageBecomesTheRouteScreen) {
     EXPECT_THAT(SavedStory().normal, ElementsAre(Field(&CommissionEntry::targetUid, "a")));
 }
 
+// A day's commission and settlement as the early revisions kept them.
+const std::string OldDayEnd = R"("normal":[{"contractId":1,"adventurerId":1,"checksResolved":true,
+    "completionRate":0.3,"outcomeText":"普通委托\n报酬：45金币"}],
+    "settlement":{"legacyCommissionIncome":45,"specialCommissionIncome":500,"monsterBusinessIncome":10,
+                  "totalIncome":555,"notes":["特殊委托"]})";
+
 TEST_F(MigrationTest, AnOpenSettlementLosesItsSpecialsAndFollowsTheLevels) {
     WriteOldSave("DAY01_END", R"("uiVersion":4, "stage":"settlement",
         "board":[{"shape":"101","uid":"a","usedDay":1}],
-        "special":[{"contractId":90,"adventurerId":2,"targetUid":"a"}],
-        "normal":[{"contractId":1,"adventurerId":1,"checksResolved":true,"completionRate":0.3,
-                   "outcomeText":"普通委托\n报酬：45金币"}],
-        "settlement":{"legacyCommissionIncome":45,"specialCommissionIncome":500,"monsterBusinessIncome":10,
-                      "totalIncome":555,"notes":["特殊委托"]})");
+        "special":[{"contractId":90,"adventurerId":2,"targetUid":"a"}], )" +
+                                  OldDayEnd);
     Continue();
     Narrative().Save();
 
@@ -117,6 +120,18 @@ TEST_F(MigrationTest, AnOpenSettlementLosesItsSpecialsAndFollowsTheLevels) {
     EXPECT_EQ(settlement.totalIncome, 160);
     EXPECT_THAT(settlement.notes, ElementsAre("普通委托\n等级系数：100% · 报酬：150金币"));
     EXPECT_FALSE(FirstMonster().IsResting());
+}
+
+TEST_F(MigrationTest, ASettledDayKeepsItsFigures) {
+    WriteOldSave("DAY01_END", R"("uiVersion":4, "stage":"playing", "settledDays":[1], )" + OldDayEnd);
+    Continue();
+    Narrative().Save();
+
+    const NarrativeSaveData saved = SavedStory();
+    EXPECT_EQ(saved.uiVersion, 9);
+    EXPECT_EQ(saved.settlement.value().totalIncome, 555);
+    EXPECT_THAT(saved.settlement.value().notes, ElementsAre("特殊委托"));
+    EXPECT_THAT(saved.normal, ElementsAre(Field(&CommissionEntry::outcomeText, "普通委托\n报酬：45金币")));
 }
 
 TEST_F(MigrationTest, ASaveOnTheHiddenRouteRejoinsTheStory) {
