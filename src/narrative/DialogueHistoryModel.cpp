@@ -44,7 +44,7 @@ void DialogueHistoryModel::AddChoice(const std::string& text) {
         Add(DialogueLine::OfChoice(text));
 }
 
-void DialogueHistoryModel::Restore(std::vector<DialogueLine> lines) {
+void DialogueHistoryModel::Restore(const std::vector<DialogueLine>& lines) {
     Clear();
     for (const DialogueLine& line : lines)
         Add(line);

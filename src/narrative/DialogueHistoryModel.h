@@ -23,7 +23,7 @@ public:
     bool TryAdd(const DialogueLine& line);
     void Add(const DialogueLine& line) { TryAdd(line); }
     void AddChoice(const std::string& text);
-    void Restore(std::vector<DialogueLine> lines);
+    void Restore(const std::vector<DialogueLine>& lines);
     void Clear();
 
 private:

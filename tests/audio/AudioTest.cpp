@@ -63,8 +63,8 @@ protected:
         std::complex<double> sum;
         for (std::size_t frame = 0; frame < samples.size() / 2; ++frame)
             sum += double{samples[2 * frame]} *
-                   std::polar(1.0, 2 * std::numbers::pi * hertz * frame / Listener::SampleRate);
-        return 4 * std::abs(sum) / samples.size();
+                   std::polar(1.0, 2 * std::numbers::pi * hertz * static_cast<double>(frame) / Listener::SampleRate);
+        return 4 * std::abs(sum) / static_cast<double>(samples.size());
     }
 
     // How many cues sound when these are asked for in one frame, and which of them last.

@@ -14,7 +14,8 @@ struct Location {
     int line = 0; // 0 for the file as a whole
 
     std::string Printed() const { return line > 0 ? fmt::format("{}:{}", file, line) : file; }
-    auto operator<=>(const Location&) const = default;
+    // clang-tidy 14 takes the defaulted comparison for a literal 0.
+    auto operator<=>(const Location&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 // A mistake that ends the work on one source line. Diagnostics::Guard gives it its location.

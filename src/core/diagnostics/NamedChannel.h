@@ -31,8 +31,8 @@ public:
     std::function<std::optional<Call>(const std::string& argument)> prepare;
 
     template <class Type>
-    static NamedChannel Of(std::string module) {
-        NamedChannel channel{.name = engine::ClassName<Type>(), .module = std::move(module)};
+    static NamedChannel Of(const std::string& module) {
+        NamedChannel channel{.name = engine::ClassName<Type>(), .module = module};
         if constexpr (requires { channel.Describe(&Type::Trigger); })
             channel.Describe(&Type::Trigger);
         return channel;
@@ -51,12 +51,14 @@ private:
     template <class T>
     void DescribeParameter(auto trigger) {
         parameterType = std::is_same_v<T, std::vector<int>> ? "vector<int>" : engine::ClassName<T>();
-        prepare = [trigger](const std::string& argument) -> std::optional<Call> {
-            if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>)
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>)
+            prepare = [trigger](const std::string& argument) -> std::optional<Call> {
                 if (const std::optional<T> value = Convert<T>(argument))
                     return Call{std::bind_front(trigger, *value), Show(*value)};
-            return std::nullopt;
-        };
+                return std::nullopt;
+            };
+        else
+            prepare = [](const std::string&) -> std::optional<Call> { return std::nullopt; };
     }
 
     template <class T>
