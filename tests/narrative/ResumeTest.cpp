@@ -9,6 +9,9 @@
 #include "engine/storage/Record.h"
 #include "narrative/ReceptionTest.h"
 #include "screens/CharacterArchivePanel.h"
+#include "screens/ITypewriterEffect.h"
+#include "screens/TalkPanel.h"
+#include "ui/PresentationEffects.h"
 
 using namespace dungeon;
 using namespace engine;
@@ -101,6 +104,51 @@ TEST_P(InterruptedDayTest, EveryStepComesBackAsItWasLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedDayTest, Bool(), [](const auto& info) { return info.param ? "Quit" : "Killed"; });
+
+// The parameter names a moment at which something is still moving on the screen.
+class InterruptedPresentationTest : public ResumeTest, public WithParamInterface<std::string> {
+protected:
+    void Reach(const std::string& moment) {
+        if (moment == "Stimulant") {
+            ReachMenu();
+            Give(ItemIds::Stimulant);
+            UseFromBackpack(ItemIds::Stimulant);
+            return;
+        }
+        if (moment == "OpeningLine" || moment == "DayCue") {
+            StartNewGame();
+            CreateCharacter();
+            if (moment == "DayCue")
+                TalkUntil([] { return Narrative().IsPreparing(); });
+        } else {
+            ReachFirstPreparation();
+            PlaceMonster(Slime);
+            Tap("StartReception");
+            if (moment == "TypedLine") {
+                Wait(4);
+                TapDialogue();
+            }
+            Step(3);
+        }
+        ASSERT_TRUE(PresentationEffects::IsBusy() || Talk().Typewriter()->IsTyping()) << moment;
+    }
+};
+
+// The game is paused, which saves, and goes on; a game continued from that save must come to the same place.
+TEST_P(InterruptedPresentationTest, ASaveInTheMiddleLeadsWhereTheMomentDid) {
+    Reach(GetParam());
+    Send(Lifecycle::Paused);
+    Send(Lifecycle::Resumed);
+    const std::string ahead = Situation();
+
+    Launch({1920, 1080}, 2);
+    Continue();
+    EXPECT_EQ(Situation(), ahead);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedPresentationTest,
+                         Values("OpeningLine", "DayCue", "Entrance", "TypedLine", "Stimulant"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(ResumeTest, QuittingBeforeTheBootKeepsTheLoadedWorld) {
     ReachMenu();
