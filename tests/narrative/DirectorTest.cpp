@@ -1,8 +1,12 @@
+#include "board/BackpackBoard.h"
+#include "board/ItemView.h"
+#include "board/PlacedItem.h"
 #include "core/ConfigDatabase.h"
 #include "core/DailyCommissionSystem.h"
 #include "core/Events.h"
 #include "core/Ids.h"
 #include "core/SystemManager.h"
+#include "engine/storage/Record.h"
 #include "narrative/ReceptionTest.h"
 #include "screens/BackpackPanel.h"
 #include "screens/CommissionPanel.h"
@@ -11,6 +15,7 @@
 #include "screens/EndingCredits.h"
 #include "screens/PlayerBuildPanel.h"
 #include "screens/RouteSelectionPanel.h"
+#include "ui/ToastManager.h"
 
 using namespace dungeon;
 using namespace engine;
@@ -218,6 +223,40 @@ TEST_F(DirectorTest, AFalseRouteIsToldToTheStoryAndComesBackHurtAndUnpaid) {
     Narrative().CompleteSettlement(settlement);
     Narrative().CompleteSettlement(settlement);
     EXPECT_EQ(CurrentRun().cash, cash + settlement.totalIncome - ConfigDatabase::Instance()->GetInstallmentPayment(1));
+}
+
+// The story may come back to a commission that was routed already. The first route stands, and the story hears of it.
+TEST_F(DirectorTest, ASecondRouteForTheSameCommissionChangesNothing) {
+    ReachMenu();
+    PlacedItem& boots = PlaceMonster(111);
+    Choose("查看委托");
+    ASSERT_EQ(Narrative().Stage(), NarrativeStage::Commission);
+    const std::string atCommission = SavedStory().storyState;
+    Tap("AcceptCommission");
+    RouteTo(FirstMonster());
+    ASSERT_TRUE(Toasts("委托接取成功"));
+    ASSERT_FALSE(boots.IsResting());
+
+    RewriteSave([&](RunState& run) {
+        NarrativeSaveData story = FromJson<NarrativeSaveData>(run.narrativeSave);
+        story.storyState = atCommission;
+        story.stage = NarrativeStage::Commission;
+        story.frame.reset();
+        run.narrativeSave = ToJson(story);
+    });
+    Continue();
+    ToastManager::Clear();
+    ASSERT_TRUE(UI().IsOpen<CommissionPanel>());
+    Tap("AcceptCommission");
+    PlacedItem& second = *BackpackBoard::Instance()->Items().at(1)->Item();
+    RouteTo(second);
+    Wait(1);
+
+    EXPECT_EQ(Line(), "指了真路。");
+    EXPECT_FALSE(Toasts("委托接取成功"));
+    EXPECT_THAT(Commissions(), ElementsAre(AllOf(Field(&CommissionEntry::targetMonsterId, Slime),
+                                                 Field(&CommissionEntry::wrongRoute, false))));
+    EXPECT_FALSE(second.IsResting());
 }
 
 TEST_F(DirectorTest, ARevengeOffersOnlyTheItemsInStock) {
