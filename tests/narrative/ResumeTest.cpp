@@ -10,6 +10,7 @@
 #include "narrative/ReceptionTest.h"
 #include "screens/CharacterArchivePanel.h"
 #include "screens/ITypewriterEffect.h"
+#include "screens/PlayerBuildPanel.h"
 #include "screens/TalkPanel.h"
 #include "ui/PresentationEffects.h"
 
@@ -109,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(, InterruptedDayTest, Bool(), [](const auto& info) { re
 class InterruptedPresentationTest : public ResumeTest, public WithParamInterface<std::string> {
 protected:
     void Reach(const std::string& moment) {
+        if (moment == "Creation") {
+            StartNewGame();
+            ASSERT_TRUE(UI().IsOpen<PlayerBuildPanel>());
+            return;
+        }
         if (moment == "Stimulant") {
             ReachMenu();
             Give(ItemIds::Stimulant);
@@ -147,7 +153,7 @@ TEST_P(InterruptedPresentationTest, ASaveInTheMiddleLeadsWhereTheMomentDid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedPresentationTest,
-                         Values("OpeningLine", "DayCue", "Entrance", "TypedLine", "Stimulant"),
+                         Values("Creation", "OpeningLine", "DayCue", "Entrance", "TypedLine", "Stimulant"),
                          [](const auto& info) { return info.param; });
 
 TEST_F(ResumeTest, QuittingBeforeTheBootKeepsTheLoadedWorld) {
