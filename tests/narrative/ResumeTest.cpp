@@ -9,6 +9,7 @@
 #include "engine/storage/Record.h"
 #include "narrative/ReceptionTest.h"
 #include "screens/CharacterArchivePanel.h"
+#include "screens/DiceCheckPanel.h"
 #include "screens/ITypewriterEffect.h"
 #include "screens/PlayerBuildPanel.h"
 #include "screens/TalkPanel.h"
@@ -115,6 +116,18 @@ protected:
             ASSERT_TRUE(UI().IsOpen<PlayerBuildPanel>());
             return;
         }
+        if (moment == "DiceReveal" || moment == "CoinReroll") {
+            ReachMenu();
+            Choose("交谈");
+            Choose("问面具");
+            if (moment == "CoinReroll") {
+                AwaitDice();
+                Tap("CoinButton");
+            }
+            Step(3);
+            ASSERT_TRUE(UI().Get<DiceCheckPanel>()->IsRevealing()) << moment;
+            return;
+        }
         if (moment == "Stimulant") {
             ReachMenu();
             Give(ItemIds::Stimulant);
@@ -153,7 +166,8 @@ TEST_P(InterruptedPresentationTest, ASaveInTheMiddleLeadsWhereTheMomentDid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedPresentationTest,
-                         Values("Creation", "OpeningLine", "DayCue", "Entrance", "TypedLine", "Stimulant"),
+                         Values("Creation", "OpeningLine", "DayCue", "Entrance", "TypedLine", "DiceReveal",
+                                "CoinReroll", "Stimulant"),
                          [](const auto& info) { return info.param; });
 
 TEST_F(ResumeTest, QuittingBeforeTheBootKeepsTheLoadedWorld) {
