@@ -74,6 +74,36 @@ TEST_F(DirectorTest, ATopicCostsAPointAndItsCheckTrainsInformsAndInfluences) {
     EXPECT_TRUE(Toasts("Myth：勇气＋10；接任倾向：不感兴趣→容易接受"));
 }
 
+TEST_F(DirectorTest, PointsThatTheStoryTakesAreToldButNotANewDaysPoints) {
+    std::set<std::string> toasts;
+    const auto watching = [&](const std::function<bool()>& condition) {
+        return [&toasts, condition] {
+            for (const std::string& text : ShownTexts())
+                toasts.insert(text);
+            return condition();
+        };
+    };
+    const auto watch = [&](float seconds) { EXPECT_FALSE(StepUntil(watching([] { return false; }), seconds)); };
+
+    ReachMenu();
+    Choose("交谈");
+    Choose("问面具");
+    ConfirmDice(90);
+    watch(6);
+    EXPECT_THAT(toasts, Contains("行动点-1"));
+
+    Choose("先聊到这里");
+    ReachEvening();
+    ReadToOptions();
+    ASSERT_EQ(CurrentRun().actionPoint, 4);
+    toasts.clear();
+    Choose("赔钱");
+    ReadUntil(watching([] { return Narrative().IsPreparing(); }));
+    watch(8);
+    EXPECT_EQ(CurrentRun().actionPoint, 5);
+    EXPECT_THAT(toasts, Each(Not(AnyOf(StartsWith("行动点+"), StartsWith("行动点-")))));
+}
+
 TEST_F(DirectorTest, AFailedCheckUnderTheMadmansThoughtRewardsAnotherAttribute) {
     ReachMenu();
     AdoptThought(2);
