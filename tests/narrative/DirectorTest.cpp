@@ -185,6 +185,24 @@ TEST_F(DirectorTest, AuthoringErrorsAreNamed) {
     EXPECT_FALSE(Narrative().Check("influence", "MY", 0));
 }
 
+TEST_F(DirectorTest, ADayActionForTodayKeepsTheCalendarAndTheEveningLetsTheVisitorGo) {
+    ReachMenu();
+    Tracked listener;
+    int days = 0;
+    NextDayEvent::Register(&listener, [&] { ++days; });
+
+    Act("day phase=start number=1");
+    EXPECT_EQ(days, 0);
+    EXPECT_EQ(CurrentRun().currentDay, 1);
+    EXPECT_TRUE(Narrative().IsPreparing());
+
+    ASSERT_EQ(Narrative().Saved().departingVisitor, Myth);
+    Act("day phase=end");
+    EXPECT_EQ(Narrative().Stage(), NarrativeStage::SettlementChecks);
+    EXPECT_EQ(Narrative().Saved().departingVisitor, -1);
+    EXPECT_EQ(days, 0);
+}
+
 TEST_F(DirectorTest, AnInstallmentIsAskedForOnceWhetherOrNotItCanBePaid) {
     ReachMenu();
     Tracked listener;
