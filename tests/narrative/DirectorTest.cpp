@@ -167,6 +167,28 @@ TEST_F(DirectorTest, AttributeChangesStayInRangeAndFeelTheCakeOnlyAtTheUsualAmou
     EXPECT_EQ(Courage(), 100);
 }
 
+TEST_F(DirectorTest, AFrameTellsTheNetChangeOfEachAttributeOnce) {
+    ReachMenu();
+    Courage() = 50;
+    Act("attribute stat=courage amount=5");
+    Act("attribute stat=courage amount=2 direction=down");
+    Act("attribute stat=lucidity amount=4");
+    Act("attribute stat=lucidity amount=4 direction=down");
+    Choose("交谈");
+
+    std::vector<std::string> told;
+    EXPECT_FALSE(StepUntil(
+        [&] {
+            for (const std::string& text : ShownTexts())
+                if (text.starts_with("Myth：") && !std::ranges::count(told, text))
+                    told.push_back(text);
+            return false;
+        },
+        8));
+    ASSERT_THAT(told, ElementsAre(StartsWith("Myth：勇气＋3")));
+    EXPECT_THAT(told.front(), Not(HasSubstr("理智")));
+}
+
 TEST_F(DirectorTest, AuthoringErrorsAreNamed) {
     ReachMenu();
     const std::pair<const char*, const char*> cases[] = {
