@@ -329,6 +329,36 @@ TEST_F(DirectorTest, ASecondRouteForTheSameCommissionChangesNothing) {
     EXPECT_FALSE(second.IsResting());
 }
 
+// The backpack is answered while it is open.
+TEST_F(DirectorTest, AnItemThatCannotServeIsRefusedAndTheStoryStaysWhereItWas) {
+    ReachMenu();
+    Choose("背包");
+    ASSERT_EQ(Narrative().Stage(), NarrativeStage::Function);
+    EXPECT_FALSE(Narrative().UseBagItem(ItemIds::Coin));
+    EXPECT_TRUE(Toasts("该道具尚无可用的接待操作。"));
+    EXPECT_FALSE(Narrative().UseBagItem(ItemIds::Stimulant));
+    EXPECT_EQ(Narrative().ItemCount(ItemIds::Coin), 1);
+    PressKey(Key::Back);
+
+    ToastManager::Clear();
+    Give(ItemIds::Lens);
+    const int lenses = Narrative().ItemCount(ItemIds::Lens);
+    for (int use = 0; use < 3; ++use)
+        UseFromBackpack(ItemIds::Lens);
+    ASSERT_TRUE(UI().IsOpen<BackpackPanel>());
+    EXPECT_TRUE(Toasts("这名冒险者的灵魂宫殿貌似已经干干净净了"));
+    EXPECT_EQ(Narrative().ItemCount(ItemIds::Lens), lenses - 2);
+    PressKey(Key::Back);
+    ReadToOptions();
+
+    const Texts options = Options();
+    EXPECT_FALSE(Narrative().Choose({.text = "喝下醒神药剂", .param = 0}));
+    EXPECT_TRUE(Toasts("背包里没有这件道具，请先在商店购买。"));
+    Step(2);
+    EXPECT_EQ(Narrative().Stage(), NarrativeStage::Playing);
+    EXPECT_EQ(Options(), options);
+}
+
 TEST_F(DirectorTest, ARevengeOffersOnlyTheItemsInStock) {
     ReachMenu();
     ReachEvening();
