@@ -74,6 +74,25 @@ TEST_F(DirectorTest, ATopicCostsAPointAndItsCheckTrainsInformsAndInfluences) {
     EXPECT_TRUE(Toasts("Myth：勇气＋10；接任倾向：不感兴趣→容易接受"));
 }
 
+TEST_F(DirectorTest, AHurtPoseNeedsAnInjuryAndAHiddenOneShowsNoPortrait) {
+    WriteResource("Narrative/portraitCues.json",
+                  R"({"MY01.0.7": {"actor": "MY", "hide": true}, "MY01_TOPICS.c-0.1.8.0": {"pose": "hurt"}})");
+    Launch();
+    ReachFirstPreparation();
+    PlaceMonster(Slime);
+    Tap("StartReception");
+    ReadUntil([] { return Line() == "她盯着地图。"; });
+    Wait(1);
+    EXPECT_EQ(Portrait(), "");
+
+    Choose("交谈");
+    Choose("问面具");
+    ConfirmDice(90);
+    Wait(1);
+    EXPECT_EQ(Line(), "是师父的批注。");
+    EXPECT_EQ(Portrait(), "MY_serious");
+}
+
 TEST_F(DirectorTest, PointsThatTheStoryTakesAreToldButNotANewDaysPoints) {
     std::set<std::string> toasts;
     const auto watching = [&](const std::function<bool()>& condition) {
