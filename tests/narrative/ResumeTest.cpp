@@ -98,6 +98,13 @@ TEST_P(InterruptedDayTest, EveryStepComesBackAsItWasLeft) {
     }
 
     EXPECT_EQ(CurrentRun().currentDay, 2);
+    // The archive's logs, where a line that came back after a restart is written only once.
+    EXPECT_THAT(Adventurer(Myth).historyDialogue,
+                ElementsAre("Myth：这里是正门吗？", "旁白：她盯着地图。", "旁白：客人在等。", "你：背包",
+                            "旁白：客人在等。", "你：交谈", "你：问面具", "Myth：是师父的批注。", "你：鼓励她",
+                            "你：先聊到这里", "旁白：客人在等。", "你：查看委托", "旁白：指了真路。"));
+    EXPECT_THAT(Adventurer(Ferdia).historyDialogue,
+                ElementsAre("Ferdia：有活吗？", "旁白：客人在等。", "你：查看委托", "Ferdia：改天。"));
     EXPECT_THAT(History(),
                 ElementsAre("开张了。", "这里是正门吗？", "她盯着地图。", "客人在等。", "选择'背包'", "客人在等。",
                             "选择'交谈'", "选择'问面具'", "是师父的批注。", "选择'鼓励她'", "选择'先聊到这里'",
