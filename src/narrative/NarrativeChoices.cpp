@@ -1,5 +1,6 @@
 #include "core/Ids.h"
 #include "core/RunState.h"
+#include "engine/Random.h"
 #include "engine/Strings.h"
 #include "narrative/NarrativeRuntime.h"
 #include "narrative/NarrativeSystem.h"
@@ -119,12 +120,17 @@ void NarrativeSystem::ReturnFromFunction() {
 bool NarrativeSystem::UseBagItem(int itemId) {
     if (Stage() != NarrativeStage::Function || _save.panel != BackpackFunction)
         return false;
+    // The backpack covers the play area, where a business toast would wait until it closes.
     if (itemId != ItemIds::Lens && itemId != ItemIds::Stimulant) {
-        ToastManager::Show("该道具尚无可用的接待操作。");
+        ToastManager::ShowFeedback("该道具尚无可用的接待操作。");
         return false;
     }
-    if (ItemCount(itemId) <= 0 || (itemId == ItemIds::Lens && !CanUseLens()))
+    if (ItemCount(itemId) <= 0)
         return false;
+    if (const std::string refusal = itemId == ItemIds::Lens ? LensRefusal() : std::string(); !refusal.empty()) {
+        ToastManager::ShowFeedback(refusal, Random::NewId());
+        return false;
+    }
 
     _runtime->Set("ap", Run().actionPoint);
     if (itemId == ItemIds::Lens) {
@@ -140,14 +146,18 @@ bool NarrativeSystem::UseBagItem(int itemId) {
 }
 
 bool NarrativeSystem::CanUseLens() const {
-    if (HasFullBackground(ActorIds.ValueOr(Actor(), -1))) {
-        Announce("这名冒险者的灵魂宫殿貌似已经干干净净了");
-        return false;
-    }
+    const std::string refusal = LensRefusal();
+    if (!refusal.empty())
+        Announce(refusal);
+    return refusal.empty();
+}
+
+std::string NarrativeSystem::LensRefusal() const {
+    if (HasFullBackground(ActorIds.ValueOr(Actor(), -1)))
+        return "这名冒险者的灵魂宫殿貌似已经干干净净了";
     if (LensDailyUses() < _rules.lensUseLimit.at(std::clamp(Run().currentPhase, 1, LastPhase) - 1))
-        return true;
-    Announce("灵魂透镜使用达到当前经营日上限");
-    return false;
+        return {};
+    return "灵魂透镜使用达到当前经营日上限";
 }
 
 void NarrativeSystem::BeginChoiceHistoryCommit() {

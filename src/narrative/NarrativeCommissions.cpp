@@ -126,19 +126,23 @@ void NarrativeSystem::CommitRoute(PlacedItem& monster) {
     entry.targetUid = monster.Uid;
     entry.evolutionKind = monster.EvolutionKind;
     entry.correctAnswerCount = CorrectAnswers();
-
     _save.pendingRoute.reset();
-    monster.UsedDay = Run().currentDay;
-    if (monster.View)
-        monster.View->Rebuild();
 
+    // A commission that was routed before keeps its route: the story hears of that one, and this monster stays free.
     DailyCommissionSystem& commissions = *_systems.DailyCommission();
-    const bool isNew = !commissions.Find(entry.contractId, entry.adventurerId);
-    commissions.AddNormal(entry);
+    const CommissionEntry* standing = commissions.Find(entry.contractId, entry.adventurerId);
+    const bool isNew = !standing;
+    if (isNew) {
+        monster.UsedDay = Run().currentDay;
+        if (monster.View)
+            monster.View->Rebuild();
+        commissions.AddNormal(entry);
+    }
+    const bool wrongRoute = standing ? standing->wrongRoute : entry.wrongRoute;
 
     _save.routedScene = RequireScene().id;
-    _save.routedWrong = entry.wrongRoute;
-    _runtime->Set("preview_wrong_route", entry.wrongRoute);
+    _save.routedWrong = wrongRoute;
+    _runtime->Set("preview_wrong_route", wrongRoute);
     _save.stage = NarrativeStage::Commission;
     if (CommissionPanel* panel = Screens::Find<CommissionPanel>())
         panel->CompleteRouteAcceptance();

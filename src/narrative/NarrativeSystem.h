@@ -243,6 +243,8 @@ private:
 
     // NarrativeChoices.cpp
     static int RevengeOptionItem(const DialogueOption& option);
+    // Why the lens cannot be used on this visitor now; empty when it can.
+    std::string LensRefusal() const;
     // These answer the story on the player's behalf, and throw when it offers no such choice.
     void ChooseFirst(const std::function<bool(const std::string&)>& matches, const std::string& wanted);
     void ChooseContaining(const std::string& words);

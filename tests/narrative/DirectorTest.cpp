@@ -1,8 +1,12 @@
+#include "board/BackpackBoard.h"
+#include "board/ItemView.h"
+#include "board/PlacedItem.h"
 #include "core/ConfigDatabase.h"
 #include "core/DailyCommissionSystem.h"
 #include "core/Events.h"
 #include "core/Ids.h"
 #include "core/SystemManager.h"
+#include "engine/storage/Record.h"
 #include "narrative/ReceptionTest.h"
 #include "screens/BackpackPanel.h"
 #include "screens/CommissionPanel.h"
@@ -11,6 +15,7 @@
 #include "screens/EndingCredits.h"
 #include "screens/PlayerBuildPanel.h"
 #include "screens/RouteSelectionPanel.h"
+#include "ui/ToastManager.h"
 
 using namespace dungeon;
 using namespace engine;
@@ -67,6 +72,55 @@ TEST_F(DirectorTest, ATopicCostsAPointAndItsCheckTrainsInformsAndInfluences) {
     ConfirmDice(90);
     EXPECT_EQ(Courage(), 60);
     EXPECT_TRUE(Toasts("Myth：勇气＋10；接任倾向：不感兴趣→容易接受"));
+}
+
+TEST_F(DirectorTest, AHurtPoseNeedsAnInjuryAndAHiddenOneShowsNoPortrait) {
+    WriteResource("Narrative/portraitCues.json",
+                  R"({"MY01.0.7": {"actor": "MY", "hide": true}, "MY01_TOPICS.c-0.1.8.0": {"pose": "hurt"}})");
+    Launch();
+    ReachFirstPreparation();
+    PlaceMonster(Slime);
+    Tap("StartReception");
+    ReadUntil([] { return Line() == "她盯着地图。"; });
+    Wait(1);
+    EXPECT_EQ(Portrait(), "");
+
+    Choose("交谈");
+    Choose("问面具");
+    ConfirmDice(90);
+    Wait(1);
+    EXPECT_EQ(Line(), "是师父的批注。");
+    EXPECT_EQ(Portrait(), "MY_serious");
+}
+
+TEST_F(DirectorTest, PointsThatTheStoryTakesAreToldButNotANewDaysPoints) {
+    std::set<std::string> toasts;
+    const auto watching = [&](const std::function<bool()>& condition) {
+        return [&toasts, condition] {
+            for (const std::string& text : ShownTexts())
+                toasts.insert(text);
+            return condition();
+        };
+    };
+    const auto watch = [&](float seconds) { EXPECT_FALSE(StepUntil(watching([] { return false; }), seconds)); };
+
+    ReachMenu();
+    Choose("交谈");
+    Choose("问面具");
+    ConfirmDice(90);
+    watch(6);
+    EXPECT_THAT(toasts, Contains("行动点-1"));
+
+    Choose("先聊到这里");
+    ReachEvening();
+    ReadToOptions();
+    ASSERT_EQ(CurrentRun().actionPoint, 4);
+    toasts.clear();
+    Choose("赔钱");
+    ReadUntil(watching([] { return Narrative().IsPreparing(); }));
+    watch(8);
+    EXPECT_EQ(CurrentRun().actionPoint, 5);
+    EXPECT_THAT(toasts, Each(Not(AnyOf(StartsWith("行动点+"), StartsWith("行动点-")))));
 }
 
 TEST_F(DirectorTest, AFailedCheckUnderTheMadmansThoughtRewardsAnotherAttribute) {
@@ -132,6 +186,28 @@ TEST_F(DirectorTest, AttributeChangesStayInRangeAndFeelTheCakeOnlyAtTheUsualAmou
     EXPECT_EQ(Courage(), 100);
 }
 
+TEST_F(DirectorTest, AFrameTellsTheNetChangeOfEachAttributeOnce) {
+    ReachMenu();
+    Courage() = 50;
+    Act("attribute stat=courage amount=5");
+    Act("attribute stat=courage amount=2 direction=down");
+    Act("attribute stat=lucidity amount=4");
+    Act("attribute stat=lucidity amount=4 direction=down");
+    Choose("交谈");
+
+    std::vector<std::string> told;
+    EXPECT_FALSE(StepUntil(
+        [&] {
+            for (const std::string& text : ShownTexts())
+                if (text.starts_with("Myth：") && !std::ranges::count(told, text))
+                    told.push_back(text);
+            return false;
+        },
+        8));
+    ASSERT_THAT(told, ElementsAre(StartsWith("Myth：勇气＋3")));
+    EXPECT_THAT(told.front(), Not(HasSubstr("理智")));
+}
+
 TEST_F(DirectorTest, AuthoringErrorsAreNamed) {
     ReachMenu();
     const std::pair<const char*, const char*> cases[] = {
@@ -148,6 +224,24 @@ TEST_F(DirectorTest, AuthoringErrorsAreNamed) {
                 ThrowsMessage<std::exception>(StrEq("剧情检定没有对应节点配置：NOWHERE.1 / influence")));
     Adventurer(Myth).isDead = true;
     EXPECT_FALSE(Narrative().Check("influence", "MY", 0));
+}
+
+TEST_F(DirectorTest, ADayActionForTodayKeepsTheCalendarAndTheEveningLetsTheVisitorGo) {
+    ReachMenu();
+    Tracked listener;
+    int days = 0;
+    NextDayEvent::Register(&listener, [&] { ++days; });
+
+    Act("day phase=start number=1");
+    EXPECT_EQ(days, 0);
+    EXPECT_EQ(CurrentRun().currentDay, 1);
+    EXPECT_TRUE(Narrative().IsPreparing());
+
+    ASSERT_EQ(Narrative().Saved().departingVisitor, Myth);
+    Act("day phase=end");
+    EXPECT_EQ(Narrative().Stage(), NarrativeStage::SettlementChecks);
+    EXPECT_EQ(Narrative().Saved().departingVisitor, -1);
+    EXPECT_EQ(days, 0);
 }
 
 TEST_F(DirectorTest, AnInstallmentIsAskedForOnceWhetherOrNotItCanBePaid) {
@@ -218,6 +312,70 @@ TEST_F(DirectorTest, AFalseRouteIsToldToTheStoryAndComesBackHurtAndUnpaid) {
     Narrative().CompleteSettlement(settlement);
     Narrative().CompleteSettlement(settlement);
     EXPECT_EQ(CurrentRun().cash, cash + settlement.totalIncome - ConfigDatabase::Instance()->GetInstallmentPayment(1));
+}
+
+// The story may come back to a commission that was routed already. The first route stands, and the story hears of it.
+TEST_F(DirectorTest, ASecondRouteForTheSameCommissionChangesNothing) {
+    ReachMenu();
+    PlacedItem& boots = PlaceMonster(111);
+    Choose("查看委托");
+    ASSERT_EQ(Narrative().Stage(), NarrativeStage::Commission);
+    const std::string atCommission = SavedStory().storyState;
+    Tap("AcceptCommission");
+    RouteTo(FirstMonster());
+    ASSERT_TRUE(Toasts("委托接取成功"));
+    ASSERT_FALSE(boots.IsResting());
+
+    RewriteSave([&](RunState& run) {
+        NarrativeSaveData story = FromJson<NarrativeSaveData>(run.narrativeSave);
+        story.storyState = atCommission;
+        story.stage = NarrativeStage::Commission;
+        story.frame.reset();
+        run.narrativeSave = ToJson(story);
+    });
+    Continue();
+    ToastManager::Clear();
+    ASSERT_TRUE(UI().IsOpen<CommissionPanel>());
+    Tap("AcceptCommission");
+    PlacedItem& second = *BackpackBoard::Instance()->Items().at(1)->Item();
+    RouteTo(second);
+    Wait(1);
+
+    EXPECT_EQ(Line(), "指了真路。");
+    EXPECT_FALSE(Toasts("委托接取成功"));
+    EXPECT_THAT(Commissions(), ElementsAre(AllOf(Field(&CommissionEntry::targetMonsterId, Slime),
+                                                 Field(&CommissionEntry::wrongRoute, false))));
+    EXPECT_FALSE(second.IsResting());
+}
+
+// The backpack is answered while it is open.
+TEST_F(DirectorTest, AnItemThatCannotServeIsRefusedAndTheStoryStaysWhereItWas) {
+    ReachMenu();
+    Choose("背包");
+    ASSERT_EQ(Narrative().Stage(), NarrativeStage::Function);
+    EXPECT_FALSE(Narrative().UseBagItem(ItemIds::Coin));
+    EXPECT_TRUE(Toasts("该道具尚无可用的接待操作。"));
+    EXPECT_FALSE(Narrative().UseBagItem(ItemIds::Stimulant));
+    EXPECT_EQ(Narrative().ItemCount(ItemIds::Coin), 1);
+    PressKey(Key::Back);
+
+    ToastManager::Clear();
+    Give(ItemIds::Lens);
+    const int lenses = Narrative().ItemCount(ItemIds::Lens);
+    for (int use = 0; use < 3; ++use)
+        UseFromBackpack(ItemIds::Lens);
+    ASSERT_TRUE(UI().IsOpen<BackpackPanel>());
+    EXPECT_TRUE(Toasts("这名冒险者的灵魂宫殿貌似已经干干净净了"));
+    EXPECT_EQ(Narrative().ItemCount(ItemIds::Lens), lenses - 2);
+    PressKey(Key::Back);
+    ReadToOptions();
+
+    const Texts options = Options();
+    EXPECT_FALSE(Narrative().Choose({.text = "喝下醒神药剂", .param = 0}));
+    EXPECT_TRUE(Toasts("背包里没有这件道具，请先在商店购买。"));
+    Step(2);
+    EXPECT_EQ(Narrative().Stage(), NarrativeStage::Playing);
+    EXPECT_EQ(Options(), options);
 }
 
 TEST_F(DirectorTest, ARevengeOffersOnlyTheItemsInStock) {

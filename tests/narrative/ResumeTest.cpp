@@ -9,6 +9,11 @@
 #include "engine/storage/Record.h"
 #include "narrative/ReceptionTest.h"
 #include "screens/CharacterArchivePanel.h"
+#include "screens/DiceCheckPanel.h"
+#include "screens/ITypewriterEffect.h"
+#include "screens/PlayerBuildPanel.h"
+#include "screens/TalkPanel.h"
+#include "ui/PresentationEffects.h"
 
 using namespace dungeon;
 using namespace engine;
@@ -93,6 +98,13 @@ TEST_P(InterruptedDayTest, EveryStepComesBackAsItWasLeft) {
     }
 
     EXPECT_EQ(CurrentRun().currentDay, 2);
+    // The archive's logs, where a line that came back after a restart is written only once.
+    EXPECT_THAT(Adventurer(Myth).historyDialogue,
+                ElementsAre("Myth：这里是正门吗？", "旁白：她盯着地图。", "旁白：客人在等。", "你：背包",
+                            "旁白：客人在等。", "你：交谈", "你：问面具", "Myth：是师父的批注。", "你：鼓励她",
+                            "你：先聊到这里", "旁白：客人在等。", "你：查看委托", "旁白：指了真路。"));
+    EXPECT_THAT(Adventurer(Ferdia).historyDialogue,
+                ElementsAre("Ferdia：有活吗？", "旁白：客人在等。", "你：查看委托", "Ferdia：改天。"));
     EXPECT_THAT(History(),
                 ElementsAre("开张了。", "这里是正门吗？", "她盯着地图。", "客人在等。", "选择'背包'", "客人在等。",
                             "选择'交谈'", "选择'问面具'", "是师父的批注。", "选择'鼓励她'", "选择'先聊到这里'",
@@ -101,6 +113,69 @@ TEST_P(InterruptedDayTest, EveryStepComesBackAsItWasLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedDayTest, Bool(), [](const auto& info) { return info.param ? "Quit" : "Killed"; });
+
+// The parameter names a moment at which something is still moving on the screen.
+class InterruptedPresentationTest : public ResumeTest, public WithParamInterface<std::string> {
+protected:
+    void Reach(const std::string& moment) {
+        if (moment == "Creation") {
+            StartNewGame();
+            ASSERT_TRUE(UI().IsOpen<PlayerBuildPanel>());
+            return;
+        }
+        if (moment == "DiceReveal" || moment == "CoinReroll") {
+            ReachMenu();
+            Choose("交谈");
+            Choose("问面具");
+            if (moment == "CoinReroll") {
+                AwaitDice();
+                Tap("CoinButton");
+            }
+            Step(3);
+            ASSERT_TRUE(UI().Get<DiceCheckPanel>()->IsRevealing()) << moment;
+            return;
+        }
+        if (moment == "Stimulant") {
+            ReachMenu();
+            Give(ItemIds::Stimulant);
+            UseFromBackpack(ItemIds::Stimulant);
+            return;
+        }
+        if (moment == "OpeningLine" || moment == "DayCue") {
+            StartNewGame();
+            CreateCharacter();
+            if (moment == "DayCue")
+                TalkUntil([] { return Narrative().IsPreparing(); });
+        } else {
+            ReachFirstPreparation();
+            PlaceMonster(Slime);
+            Tap("StartReception");
+            if (moment == "TypedLine") {
+                Wait(4);
+                TapDialogue();
+            }
+            Step(3);
+        }
+        ASSERT_TRUE(PresentationEffects::IsBusy() || Talk().Typewriter()->IsTyping()) << moment;
+    }
+};
+
+// The game is paused, which saves, and goes on; a game continued from that save must come to the same place.
+TEST_P(InterruptedPresentationTest, ASaveInTheMiddleLeadsWhereTheMomentDid) {
+    Reach(GetParam());
+    Send(Lifecycle::Paused);
+    Send(Lifecycle::Resumed);
+    const std::string ahead = Situation();
+
+    Launch({1920, 1080}, 2);
+    Continue();
+    EXPECT_EQ(Situation(), ahead);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedPresentationTest,
+                         Values("Creation", "OpeningLine", "DayCue", "Entrance", "TypedLine", "DiceReveal",
+                                "CoinReroll", "Stimulant"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(ResumeTest, QuittingBeforeTheBootKeepsTheLoadedWorld) {
     ReachMenu();
