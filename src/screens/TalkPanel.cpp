@@ -72,6 +72,10 @@ void TalkPanel::OnOpen(const std::any& data) {
 
 void TalkPanel::OnDestroy() {
     _dialogueController.Dispose();
+    PanelBase::OnDestroy();
+    _autoComplete.Stop();
+    OnDialogueComplete.Clear();
+    OnLineStart.Clear();
 }
 
 ITypewriterEffect* TalkPanel::Typewriter() const {
@@ -120,9 +124,11 @@ void TalkPanel::StampRecord(DialogueLine& line, const std::string& suffix, const
 void TalkPanel::ResetDialogue() {
     _autoComplete.Stop();
     _currentIndex = 0;
-    _lastModelIndex = _lastRecordedIndex = -1;
+    _lastModelIndex = -1;
+    _historyView.ForgetSegment();
     _segmentCompleted = _startPending = false;
     _lastAdvanceTime = Never;
+    _currentSpeaker.clear();
     _currentIcon.clear();
     ClearLine();
 }
@@ -184,7 +190,8 @@ void TalkPanel::PlayCurrentLine() {
     if (NarrativeSystem* story = Story())
         story->ApplyAudioLine(line.sourceId);
     UpdateBackgroundImage(line.iconName);
-    _view.speakerNameText->text = line.speakerName;
+    if (std::exchange(_currentSpeaker, line.speakerName) != line.speakerName)
+        _view.speakerNameText->text = line.speakerName;
     OnLineStart.Raise(line);
 
     Typewriter()->Play(line.content);
@@ -225,8 +232,7 @@ void TalkPanel::RecordShownLine() {
     if (!line)
         return;
     CaptureDisplayedHistory();
-    if (std::exchange(_lastRecordedIndex, _currentIndex - 1) != _currentIndex - 1)
-        _historyView.AppendRecord(*line);
+    _historyView.AppendSegmentLine(*line, _currentIndex - 1);
 }
 
 void TalkPanel::CaptureDisplayedHistory() {
@@ -286,7 +292,13 @@ void TalkPanel::CheckDayChangedAndClear() {
 
 void TalkPanel::PrepareBusinessDay() {
     _autoComplete.Stop();
-    PrepareVisitorPortrait(BlankPortrait);
+    ClearOptions();
+    ClearLine();
+    _currentSpeaker.clear();
+    _currentIcon.clear();
+    // A portrait of the day before that is still loading must not come back.
+    ++_portraitRequest;
+    ShowPortrait({}, nullptr);
     CheckDayChangedAndClear();
 }
 
@@ -316,7 +328,7 @@ void TalkPanel::LoadIconAsync(const std::string& address) {
 
 void TalkPanel::ShowPortrait(const std::string& address, SpritePtr sprite) {
     _portraitLoading = false;
-    if (!_view.iconImage)
+    if (!_view.iconImage || (sprite && !_currentIcon.empty() && _currentIcon != address))
         return;
     if (sprite)
         ApplyPortraitLayout(address, *sprite);
@@ -374,6 +386,8 @@ void TalkPanel::OpenArchive(int adventurerId, int tab) {
     Screens::Open<CharacterArchivePanel>();
     _archivePanel->Refresh(adventurerId);
     _archivePanel->SelectTab(tab);
+    // Drawn once more as a whole, now on the chosen tab.
+    _archivePanel->Refresh(adventurerId);
 }
 
 void TalkPanel::OnVisitorChanged(int adventurerId) {

@@ -131,9 +131,8 @@ private:
     std::vector<DialogueLine> _dialogueList;
     // The next line to play; the one on screen is the one before.
     int _currentIndex = 0;
-    // The last lines of the segment that went into the history model and into the transcript.
+    // The last line of the segment that went into the history model.
     int _lastModelIndex = -1;
-    int _lastRecordedIndex = -1;
     bool _isInitialized = false;
     bool _segmentCompleted = false;
     // The segment was to begin while an overlay was up.
@@ -144,6 +143,7 @@ private:
     double _lastAdvanceTime = Never;
     double _lastPointerAdvanceTime = Never;
 
+    std::string _currentSpeaker;
     std::string _currentIcon;
     int _portraitRequest = 0;
     bool _portraitLoading = false;
