@@ -106,7 +106,7 @@ void TalkPanel::Init(std::vector<DialogueLine> lines) {
     for (int index = 0; index < LineCount(); ++index)
         StampRecord(_dialogueList[index], LineSuffix(index), fmt::format("legacy:{}:{}", segment, index));
 
-    ResetDialogue();
+    ResetState();
     if (!_dialogueList.empty())
         UpdateBackgroundImage(_dialogueList.front().iconName);
     _isInitialized = true;
@@ -121,7 +121,7 @@ void TalkPanel::StampRecord(DialogueLine& line, const std::string& suffix, const
     }
 }
 
-void TalkPanel::ResetDialogue() {
+void TalkPanel::ResetState() {
     _autoComplete.Stop();
     _currentIndex = 0;
     _lastModelIndex = -1;
@@ -231,13 +231,17 @@ void TalkPanel::RecordShownLine() {
     const DialogueLine* line = CurrentDisplayedLine();
     if (!line)
         return;
-    CaptureDisplayedHistory();
+    WriteModelIfNeeded(_currentIndex - 1);
     _historyView.AppendSegmentLine(*line, _currentIndex - 1);
 }
 
 void TalkPanel::CaptureDisplayedHistory() {
-    const int index = _currentIndex - 1;
-    if (CurrentDisplayedLine() && std::exchange(_lastModelIndex, index) != index)
+    if (_isInitialized && CurrentDisplayedLine())
+        WriteModelIfNeeded(_currentIndex - 1);
+}
+
+void TalkPanel::WriteModelIfNeeded(int index) {
+    if (index >= 0 && index < LineCount() && std::exchange(_lastModelIndex, index) != index)
         AddToHistory(_dialogueList[index], LineSuffix(index), {});
 }
 
