@@ -24,6 +24,9 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* StartNext = "__START_NEXT__";
+constexpr const char* ReportDone = "__REPORT_DONE__";
+
 struct Hooks {
     DialogueController::Transition transition = DialogueController::DefaultTransition;
     Signal<DialogueController&> allVisitorsFinished;
@@ -70,12 +73,15 @@ std::vector<DialogueLine> DialogueController::DefaultTransition(const std::strin
 }
 
 void DialogueController::Init(TalkPanel& talkPanel) {
-    Dispose();
+    if (_talkPanel)
+        _talkPanel->OnDialogueComplete.Disconnect(this);
     _talkPanel = talkPanel;
     talkPanel.OnDialogueComplete.Connect(this, &DialogueController::OnTalkPanelComplete);
 }
 
 void DialogueController::Dispose() {
+    if (std::exchange(_disposed, true))
+        return;
     if (_talkPanel)
         _talkPanel->OnDialogueComplete.Disconnect(this);
     _talkPanel = nullptr;
@@ -84,7 +90,7 @@ void DialogueController::Dispose() {
 }
 
 void DialogueController::StartNarrative() {
-    if (!_talkPanel)
+    if (_disposed || !_talkPanel)
         return;
     if (PresentationEffects::IsBusy()) {
         WaitForPresentation();
@@ -120,8 +126,11 @@ void DialogueController::PlayVisitorCue(const std::string& key, const DialogueDa
 }
 
 void DialogueController::WaitForPresentation() {
-    if (!_presentationWait.IsRunning())
-        _presentationWait = _talkPanel->StartRoutine(StartAfterPresentation());
+    // The routine stops when the talk screen is hidden, and leaves the flag behind.
+    if ((_waitingPresentation && _presentationWait.IsRunning()) || _disposed || !_talkPanel)
+        return;
+    _waitingPresentation = true;
+    _presentationWait = _talkPanel->StartRoutine(StartAfterPresentation());
 }
 
 Routine DialogueController::StartAfterPresentation() {
@@ -129,8 +138,10 @@ Routine DialogueController::StartAfterPresentation() {
         co_await NextFrame();
     while (PresentationEffects::IsBusy() || GuideHelpOverlay::BlocksInput());
     // The next frame may bring a cue of its own, and with it a new wait.
+    _waitingPresentation = false;
     _presentationWait = {};
-    StartNarrative();
+    if (!_disposed && _talkPanel)
+        StartNarrative();
 }
 
 void DialogueController::AdvanceNarrative() {
@@ -142,7 +153,8 @@ void DialogueController::AdvanceNarrative() {
 
 Routine DialogueController::StartInNextFrame() {
     co_await NextFrame();
-    StartNarrative();
+    if (!_disposed && _talkPanel)
+        StartNarrative();
 }
 
 void DialogueController::StartDialogue(const std::string& key) {
@@ -156,7 +168,7 @@ void DialogueController::StartDialogue(const std::string& key) {
 }
 
 void DialogueController::OnDialogueLoaded(const std::optional<DialogueData>& data) {
-    if (!_talkPanel)
+    if (_disposed || !_talkPanel)
         return;
     // A visitor without a dialogue is passed over, or the day could never end.
     if (data)
@@ -167,14 +179,17 @@ void DialogueController::OnDialogueLoaded(const std::optional<DialogueData>& dat
 
 void DialogueController::Play(DialogueData data) {
     _currentData = std::move(data);
+    _nodeDict.clear();
+    for (const DialogueNode& node : _currentData.nodes)
+        _nodeDict.insert_or_assign(node.id, node);
+    if (_talkPanel)
+        _talkPanel->SetInstantText(false);
     PlayFromNode(_currentData.startNodeId);
 }
 
-// Of two nodes with one id the later counts.
 const DialogueNode* DialogueController::FindNode(const std::string& id) const {
-    const std::vector<DialogueNode>& nodes = _currentData.nodes;
-    const auto found = std::ranges::find(nodes.rbegin(), nodes.rend(), id, &DialogueNode::id);
-    return id.empty() || found == nodes.rend() ? nullptr : &*found;
+    const auto found = _nodeDict.find(id);
+    return id.empty() || found == _nodeDict.end() ? nullptr : &found->second;
 }
 
 // Gathers the lines up to the next options. A link that leads nowhere, or back, ends the dialogue there.
@@ -202,6 +217,7 @@ void DialogueController::Show(std::vector<DialogueLine> lines, bool instant, boo
         return;
     _talkPanel->GetNode().SetActive(true);
     _talkPanel->ClearOptions();
+    // Loading the lines resets the screen, and starts on the first portrait.
     _talkPanel->Init(std::move(lines));
     _talkPanel->SetInstantText(instant);
     _talkPanel->SetAutoCompleteAtEnd(autoComplete);
@@ -213,23 +229,47 @@ bool DialogueController::IgnoresStoryInput() const {
 }
 
 void DialogueController::OnTalkPanelComplete() {
-    if (!_talkPanel || (_narrativeMode && IgnoresStoryInput()))
+    if (_disposed || !_talkPanel)
         return;
-    if (!_narrativeMode && _afterExtraLines) {
-        std::exchange(_afterExtraLines, nullptr)();
+    if (_narrativeMode) {
+        if (IgnoresStoryInput())
+            return;
+        // A story frame is a single node: its lines, then its options.
+        if (!_currentData.nodes.empty() && !_currentData.nodes.front().options.empty()) {
+            ShowOptions(_currentData.nodes.front().options);
+        } else {
+            Narrative().Next();
+            AdvanceNarrative();
+        }
+        return;
+    }
+    if (_playingExtraLines) {
+        FinishExtraLines();
         return;
     }
 
     const DialogueNode* stop = FindNode(_currentStopNodeId);
-    if (!stop) {
+    if (!stop)
         Log::Error("[DialogueController] 找不到节点：{}", _currentStopNodeId);
-    } else if (!stop->options.empty()) {
+    else if (!stop->options.empty())
         ShowOptions(stop->options);
-    } else if (_narrativeMode) {
-        Narrative().Next();
-        AdvanceNarrative();
-    } else {
+    else
         FinishVisitor();
+}
+
+void DialogueController::FinishExtraLines() {
+    _playingExtraLines = false;
+    const std::string next = std::exchange(_pendingNextNodeId, {});
+    if (next == StartNext) {
+        const std::string key = std::exchange(_pendingStartKey, {});
+        key.empty() ? EndDialogue() : StartDialogue(key);
+    } else if (next == ReportDone) {
+        if (const std::function<void()> completed = std::exchange(_extraCompleteCallback, nullptr))
+            completed();
+    } else if (!next.empty()) {
+        PlayFromNode(next);
+    } else {
+        EndDialogue();
     }
 }
 
@@ -296,27 +336,29 @@ bool DialogueController::HandleDataOption(const DialogueOption& option) {
     return false;
 }
 
-void DialogueController::PlayInstantly(std::vector<DialogueLine> lines, std::function<void()> then) {
-    _afterExtraLines = std::move(then);
+void DialogueController::PlayInstantly(std::vector<DialogueLine> lines, std::string nextNodeId) {
+    _playingExtraLines = true;
+    _pendingNextNodeId = std::move(nextNodeId);
     Show(std::move(lines), true, false);
 }
 
 void DialogueController::PlayExtraLines(std::vector<DialogueLine> lines, const std::string& nextNodeId) {
-    PlayInstantly(std::move(lines),
-                  [this, nextNodeId] { nextNodeId.empty() ? EndDialogue() : PlayFromNode(nextNodeId); });
+    PlayInstantly(std::move(lines), nextNodeId);
 }
 
 void DialogueController::PlayTransitionThenStart(std::vector<DialogueLine> lines, const std::string& nextKey) {
-    PlayInstantly(std::move(lines), [this, nextKey] { nextKey.empty() ? EndDialogue() : StartDialogue(nextKey); });
+    _pendingStartKey = nextKey;
+    PlayInstantly(std::move(lines), StartNext);
 }
 
 void DialogueController::PlayReportLines(std::vector<DialogueLine> lines, std::function<void()> completed) {
-    if (!completed)
-        completed = [] {};
-    if (lines.empty())
-        completed();
-    else
-        PlayInstantly(std::move(lines), std::move(completed));
+    if (lines.empty()) {
+        if (completed)
+            completed();
+        return;
+    }
+    _extraCompleteCallback = std::move(completed);
+    PlayInstantly(std::move(lines), ReportDone);
 }
 
 void DialogueController::ContinueFromNode(const std::string& nodeId) {

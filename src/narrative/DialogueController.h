@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace dungeon {
@@ -65,19 +66,28 @@ private:
     void Play(DialogueData data);
     const DialogueNode* FindNode(const std::string& id) const;
     void PlayFromNode(std::string nodeId);
-    void PlayInstantly(std::vector<DialogueLine> lines, std::function<void()> then);
+    void PlayInstantly(std::vector<DialogueLine> lines, std::string nextNodeId);
+    void FinishExtraLines();
     void Show(std::vector<DialogueLine> lines, bool instant, bool autoComplete);
     void FinishVisitor();
 
     engine::Handle<TalkPanel> _talkPanel;
+    bool _disposed = false;
     DialogueData _currentData;
+    // Of two nodes with one id the later counts.
+    std::unordered_map<std::string, DialogueNode> _nodeDict;
     // The node whose options, or whose end, follow the lines on screen.
     std::string _currentStopNodeId;
-    // Set while the lines on screen are extra, transition or report lines: what follows them.
-    std::function<void()> _afterExtraLines;
     bool _waitingForExternal = false;
+    // Set while the lines on screen are extra, transition or report lines, which lead to a node, to the next
+    // dialogue or back to the report's caller.
+    bool _playingExtraLines = false;
+    std::string _pendingNextNodeId;
+    std::string _pendingStartKey;
     bool _narrativeMode = false;
     bool _narrativeAdvancing = false;
+    bool _waitingPresentation = false;
+    std::function<void()> _extraCompleteCallback;
     // Both stop when the talk screen closes.
     engine::RoutineHandle _advance;
     engine::RoutineHandle _presentationWait;

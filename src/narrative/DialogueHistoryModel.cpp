@@ -2,7 +2,6 @@
 
 #include "engine/ProcessState.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace dungeon {
@@ -22,14 +21,6 @@ void DialogueHistoryModel::Initialize() {
 
 DialogueHistoryModel* DialogueHistoryModel::Instance() {
     return Slot() ? &*Slot() : nullptr;
-}
-
-std::vector<DialogueLine> DialogueHistoryModel::ForBusinessDay(int day) const {
-    std::vector<DialogueLine> lines;
-    if (day >= 0)
-        std::ranges::copy_if(_lines, std::back_inserter(lines),
-                             [day](const DialogueLine& line) { return line.businessDay == day; });
-    return lines;
 }
 
 bool DialogueHistoryModel::TryAdd(const DialogueLine& line) {

@@ -2,6 +2,7 @@
 
 #include "narrative/DialogueLine.h"
 
+#include <ranges>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -17,7 +18,12 @@ public:
 
     const std::vector<DialogueLine>& Lines() const { return _lines; }
     int Count() const { return static_cast<int>(_lines.size()); }
-    std::vector<DialogueLine> ForBusinessDay(int day) const;
+    // Filters the live list as it is walked, which must therefore not grow meanwhile; walk it once. Nothing for a
+    // negative day.
+    auto ForBusinessDay(int day) const {
+        return _lines |
+               std::views::filter([day](const DialogueLine& line) { return day >= 0 && line.businessDay == day; });
+    }
 
     // False when a line with that record id is there already.
     bool TryAdd(const DialogueLine& line);

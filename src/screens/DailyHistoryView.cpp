@@ -13,6 +13,7 @@ using namespace engine;
 
 void DailyHistoryView::RestoreDay(int day) {
     _currentDay = day;
+    _lastRecordedIndex = -1;
     _displayedIds.clear();
     if (_container)
         for (const auto& row : _container->Children())
@@ -27,6 +28,11 @@ void DailyHistoryView::RestoreDay(int day) {
 void DailyHistoryView::AppendRecord(const DialogueLine& line) {
     if (AddRecord(line))
         ScrollToNewest();
+}
+
+void DailyHistoryView::AppendSegmentLine(const DialogueLine& line, int index) {
+    if (std::exchange(_lastRecordedIndex, index) != index)
+        AppendRecord(line);
 }
 
 void DailyHistoryView::AppendChoice(const std::string& text) {

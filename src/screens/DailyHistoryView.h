@@ -21,6 +21,9 @@ public:
     // Starts over with what the history holds of that day.
     void RestoreDay(int day);
     void AppendRecord(const DialogueLine& line);
+    // Appends the line of the talk screen's segment at that index, unless it was the last one appended.
+    void AppendSegmentLine(const DialogueLine& line, int index);
+    void ForgetSegment() { _lastRecordedIndex = -1; }
     void AppendChoice(const std::string& text);
 
 private:
@@ -31,6 +34,7 @@ private:
     engine::Handle<engine::Node> _container;
     RowTemplate _rowTemplate;
     std::unordered_set<std::string> _displayedIds;
+    int _lastRecordedIndex = -1;
     int _currentDay = -1;
 };
 

@@ -72,6 +72,10 @@ void TalkPanel::OnOpen(const std::any& data) {
 
 void TalkPanel::OnDestroy() {
     _dialogueController.Dispose();
+    PanelBase::OnDestroy();
+    _autoComplete.Stop();
+    OnDialogueComplete.Clear();
+    OnLineStart.Clear();
 }
 
 ITypewriterEffect* TalkPanel::Typewriter() const {
@@ -102,7 +106,7 @@ void TalkPanel::Init(std::vector<DialogueLine> lines) {
     for (int index = 0; index < LineCount(); ++index)
         StampRecord(_dialogueList[index], LineSuffix(index), fmt::format("legacy:{}:{}", segment, index));
 
-    ResetDialogue();
+    ResetState();
     if (!_dialogueList.empty())
         UpdateBackgroundImage(_dialogueList.front().iconName);
     _isInitialized = true;
@@ -117,12 +121,14 @@ void TalkPanel::StampRecord(DialogueLine& line, const std::string& suffix, const
     }
 }
 
-void TalkPanel::ResetDialogue() {
+void TalkPanel::ResetState() {
     _autoComplete.Stop();
     _currentIndex = 0;
-    _lastModelIndex = _lastRecordedIndex = -1;
+    _lastModelIndex = -1;
+    _historyView.ForgetSegment();
     _segmentCompleted = _startPending = false;
     _lastAdvanceTime = Never;
+    _currentSpeaker.clear();
     _currentIcon.clear();
     ClearLine();
 }
@@ -184,7 +190,8 @@ void TalkPanel::PlayCurrentLine() {
     if (NarrativeSystem* story = Story())
         story->ApplyAudioLine(line.sourceId);
     UpdateBackgroundImage(line.iconName);
-    _view.speakerNameText->text = line.speakerName;
+    if (std::exchange(_currentSpeaker, line.speakerName) != line.speakerName)
+        _view.speakerNameText->text = line.speakerName;
     OnLineStart.Raise(line);
 
     Typewriter()->Play(line.content);
@@ -224,14 +231,17 @@ void TalkPanel::RecordShownLine() {
     const DialogueLine* line = CurrentDisplayedLine();
     if (!line)
         return;
-    CaptureDisplayedHistory();
-    if (std::exchange(_lastRecordedIndex, _currentIndex - 1) != _currentIndex - 1)
-        _historyView.AppendRecord(*line);
+    WriteModelIfNeeded(_currentIndex - 1);
+    _historyView.AppendSegmentLine(*line, _currentIndex - 1);
 }
 
 void TalkPanel::CaptureDisplayedHistory() {
-    const int index = _currentIndex - 1;
-    if (CurrentDisplayedLine() && std::exchange(_lastModelIndex, index) != index)
+    if (_isInitialized && CurrentDisplayedLine())
+        WriteModelIfNeeded(_currentIndex - 1);
+}
+
+void TalkPanel::WriteModelIfNeeded(int index) {
+    if (index >= 0 && index < LineCount() && std::exchange(_lastModelIndex, index) != index)
         AddToHistory(_dialogueList[index], LineSuffix(index), {});
 }
 
@@ -286,7 +296,13 @@ void TalkPanel::CheckDayChangedAndClear() {
 
 void TalkPanel::PrepareBusinessDay() {
     _autoComplete.Stop();
-    PrepareVisitorPortrait(BlankPortrait);
+    ClearOptions();
+    ClearLine();
+    _currentSpeaker.clear();
+    _currentIcon.clear();
+    // A portrait of the day before that is still loading must not come back.
+    ++_portraitRequest;
+    ShowPortrait({}, nullptr);
     CheckDayChangedAndClear();
 }
 
@@ -316,7 +332,7 @@ void TalkPanel::LoadIconAsync(const std::string& address) {
 
 void TalkPanel::ShowPortrait(const std::string& address, SpritePtr sprite) {
     _portraitLoading = false;
-    if (!_view.iconImage)
+    if (!_view.iconImage || (sprite && !_currentIcon.empty() && _currentIcon != address))
         return;
     if (sprite)
         ApplyPortraitLayout(address, *sprite);
@@ -374,6 +390,8 @@ void TalkPanel::OpenArchive(int adventurerId, int tab) {
     Screens::Open<CharacterArchivePanel>();
     _archivePanel->Refresh(adventurerId);
     _archivePanel->SelectTab(tab);
+    // Drawn once more as a whole, now on the chosen tab.
+    _archivePanel->Refresh(adventurerId);
 }
 
 void TalkPanel::OnVisitorChanged(int adventurerId) {

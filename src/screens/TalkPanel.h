@@ -62,7 +62,7 @@ public:
 
     // Loads a segment; its first line shows on the first advance.
     void Init(std::vector<DialogueLine> lines);
-    void ResetDialogue();
+    void ResetDialogue() { ResetState(); }
     void SetInstantText(bool instant) { _instantTextMode = instant; }
     // The segment ends by itself once its last line is typed.
     void SetAutoCompleteAtEnd(bool autoComplete) { _autoCompleteAtEnd = autoComplete; }
@@ -106,6 +106,7 @@ private:
     // The director, while the lines are the story's.
     NarrativeSystem* Story() const;
     bool CheckReferences() const;
+    void ResetState();
     void EmbedArchive();
     void OnVisitorChanged(int adventurerId);
     bool IsCoolingDown(double since) const;
@@ -116,6 +117,7 @@ private:
     void ClearLine();
     void StampRecord(DialogueLine& line, const std::string& suffix, const std::string& idWithoutStory) const;
     void RecordShownLine();
+    void WriteModelIfNeeded(int index);
     void AddToHistory(DialogueLine& line, const std::string& suffix, const std::string& archiveText);
 
     void UpdateBackgroundImage(const std::string& address);
@@ -131,9 +133,8 @@ private:
     std::vector<DialogueLine> _dialogueList;
     // The next line to play; the one on screen is the one before.
     int _currentIndex = 0;
-    // The last lines of the segment that went into the history model and into the transcript.
+    // The last line of the segment that went into the history model.
     int _lastModelIndex = -1;
-    int _lastRecordedIndex = -1;
     bool _isInitialized = false;
     bool _segmentCompleted = false;
     // The segment was to begin while an overlay was up.
@@ -144,6 +145,7 @@ private:
     double _lastAdvanceTime = Never;
     double _lastPointerAdvanceTime = Never;
 
+    std::string _currentSpeaker;
     std::string _currentIcon;
     int _portraitRequest = 0;
     bool _portraitLoading = false;

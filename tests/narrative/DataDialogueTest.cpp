@@ -102,6 +102,28 @@ TEST_F(DataDialogueTest, ACommissionOptionOpensTheContractOfItsParameterAndTheFi
     }
 }
 
+TEST_F(DataDialogueTest, AnAsideShowsAtOnceAndTheNodeAfterItIsTypedAgain) {
+    WriteResource("Narrative/Dialogues/Myth_day1.json", R"({"startNodeId": "ask", "nodes": [
+        {"id": "ask", "contents": ["有事吗？"], "options": [{"text": "插话", "callbackKey": "test_aside"}]},
+        {"id": "reply", "contents": ["好吧，我再想想。"], "options": [{"text": "走", "targetNodeId": "ask"}]}]})");
+    StartNewGame();
+    DialogueCallbackRegistry::Register("test_aside", [](const DialogueOption&) {
+        return DialogueOptionResult{.targetNodeId = "reply", .extraLines = {{.content = "门外传来脚步声。"}}};
+    });
+    Tap("StartReception");
+
+    Choose("插话");
+    EXPECT_EQ(Line(), "门外传来脚步声。");
+    EXPECT_THAT(Options(), IsEmpty()) << "the aside waits for a tap";
+    Wait(0.3f);
+    TapDialogue();
+    Step();
+    EXPECT_EQ(Line(), "好");
+    ReadToOptions();
+    EXPECT_THAT(Options(), ElementsAre("走"));
+    EXPECT_THAT(History(), ElementsAre("有事吗？", "选择'插话'", "门外传来脚步声。", "好吧，我再想想。"));
+}
+
 TEST_F(DataDialogueTest, AVisitorWithoutAReadableDialogueIsPassedOver) {
     WriteResource("Narrative/Dialogues/Myth_day1.json", R"({"nodes": 3})");
     RemoveResource("Narrative/Dialogues/Ferdia_day1.json");
