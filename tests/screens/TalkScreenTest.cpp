@@ -167,6 +167,25 @@ TEST_F(TalkScreenTest, TheDiceNameTheOutcomeAndShortenTheDetails) {
     }
 }
 
+TEST_F(TalkScreenTest, AKeyboardAloneCanThrowTheCoinAndConfirmTheCheck) {
+    ReachMenu();
+    Give(ItemIds::Coin);
+    ShowDice({.target = 50, .roll = 20});
+    PressKey(Key::Return);
+    EXPECT_TRUE(DiceCheckPanel::IsShowing()) << "nothing to confirm before the result shows";
+
+    AwaitDice();
+    PressKey(Key::Left);
+    PressKey(Key::Return);
+    AwaitDice();
+    ASSERT_TRUE(CurrentRun().pendingDice);
+    EXPECT_TRUE(CurrentRun().pendingDice->rerolled);
+
+    PressKey(Key::Return);
+    EXPECT_FALSE(DiceCheckPanel::IsShowing());
+    EXPECT_FALSE(CurrentRun().pendingDice);
+}
+
 TEST_F(TalkScreenTest, TheArchiveFollowsTheVisitorAndKeepsItsTaps) {
     ReachMenu();
     UseFromBackpack(ItemIds::Lens);
