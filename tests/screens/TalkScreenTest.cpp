@@ -1,3 +1,4 @@
+#include "audio/AudioManager.h"
 #include "core/Events.h"
 #include "core/Ids.h"
 #include "narrative/DialogueHistoryItem.h"
@@ -134,6 +135,27 @@ TEST_F(TalkScreenTest, TheDiceWaitForTheRevealAndTakeOneCoin) {
     EXPECT_EQ(LabelOf("Roll"), std::to_string(check.roll));
     EXPECT_EQ(LabelOf("Total"), std::to_string(check.roll + check.modifier));
     EXPECT_EQ(LabelOf("Note"), "感知55（修正+15） · 回答/情境+0\n幸运硬币 −1");
+}
+
+TEST_F(TalkScreenTest, ACheckInterruptedByQuittingComesBackWithItsRollAndInSilence) {
+    const auto cues = [] { return AudioManager::Instance()->PlayedCueCount(); };
+    ReachMenu();
+    Choose("交谈");
+    ReadToOptions();
+    Choose("问面具");
+    ASSERT_TRUE(StepUntil([] { return DiceCheckPanel::IsShowing(); }));
+    const int beforeReveal = cues();
+    Wait(0.6f);
+    EXPECT_GT(cues(), beforeReveal) << "the die sounds on the first reveal";
+    const int roll = CurrentRun().pendingDice->roll;
+
+    QuitAndContinue();
+    ASSERT_TRUE(DiceCheckPanel::IsShowing());
+    const int afterLoad = cues();
+    AwaitDice();
+    EXPECT_EQ(cues(), afterLoad);
+    EXPECT_EQ(CurrentRun().pendingDice->roll, roll);
+    EXPECT_EQ(LabelOf("Roll"), std::to_string(roll));
 }
 
 TEST_F(TalkScreenTest, TheDiceNameTheOutcomeAndShortenTheDetails) {
