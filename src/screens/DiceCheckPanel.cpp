@@ -9,6 +9,7 @@
 #include "core/Saturate.h"
 #include "core/SystemManager.h"
 #include "engine/Strings.h"
+#include "engine/widgets/Focus.h"
 #include "narrative/NarrativeSystem.h"
 #include "ui/GuideHelpOverlay.h"
 #include "ui/UIManager.h"
@@ -120,6 +121,9 @@ void DiceCheckPanel::OnOpen(const std::any& data) {
     const auto* given = std::any_cast<OpenData>(&data);
     _data = given ? *given : OpenData();
     _done = false;
+    _previousFocus = Focus::Current();
+    // Return and Space reach nothing behind the screen meanwhile; the continue button takes them once it is live.
+    Focus::Clear();
     _view.group->alpha = _data.request ? 1 : 0;
     if (!_data.request)
         return;
@@ -133,6 +137,7 @@ void DiceCheckPanel::OnClose() {
     _reveal.Stop();
     _ready = false;
     PanelBase::OnClose();
+    Focus::Restore(std::exchange(_previousFocus, nullptr));
 }
 
 // The roll is on the disk before the player sees any of it.
@@ -216,6 +221,8 @@ void DiceCheckPanel::EnableActions() {
     _view.continueButton->interactable = _view.coinButton->interactable = true;
     SetShown(*_view.actionsGroup, true);
     _ready = true;
+    // So that a keyboard alone can confirm, and reach the coin with an arrow key.
+    Focus::Set(*_view.continueButton);
 }
 
 bool DiceCheckPanel::CanReroll() const {

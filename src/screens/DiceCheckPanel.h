@@ -73,6 +73,8 @@ private:
     bool _ready = false;
     bool _done = false;
     bool _sound = false;
+    // Where the keyboard was before the check took it.
+    engine::Handle<engine::Node> _previousFocus;
 };
 
 } // namespace dungeon

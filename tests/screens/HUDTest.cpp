@@ -11,6 +11,7 @@
 #include "screens/BackpackPanel.h"
 #include "screens/DialogueHistoryPanel.h"
 #include "screens/TalkPanel.h"
+#include "ui/Widgets.h"
 
 using namespace dungeon;
 using namespace engine;
@@ -51,6 +52,30 @@ TEST_F(HUDTest, TheFiguresFollowTheRun) {
         Tap("BackpackButton");
         EXPECT_FALSE(UI().IsOpen<BackpackPanel>());
     }
+}
+
+TEST_F(HUDTest, WithoutACharacterThePlayerButtonIsDeadUntilDayFourAndThenGone) {
+    CurrentRun().player.created = false;
+    CurrentRun().currentDay = 3;
+    Step();
+    EXPECT_FALSE(Find("PlayerButton").Get<Button>()->interactable);
+
+    CurrentRun().currentDay = 4;
+    Step();
+    EXPECT_FALSE(TryFind("PlayerButton"));
+
+    CurrentRun().player.created = true;
+    Step();
+    EXPECT_TRUE(Find("PlayerButton").Get<Button>()->interactable);
+    EXPECT_EQ(Widgets::CaptionOf(*Find("PlayerButton").Get<Button>()).text, "自身状态　›");
+}
+
+TEST_F(HUDTest, InThePreparationTheArchiveButtonIsGreyedAndOpensNothing) {
+    Button& archive = *Find("Buttons").FindChild("CharacterArchive/CharacterArchiveButton")->Get<Button>();
+    EXPECT_FALSE(archive.interactable);
+    EXPECT_EQ(archive.targetGraphic->color, Color::Grey(0.4f));
+    Tap(archive);
+    EXPECT_NE(UI().CurrentLeftPanelName(), "CharacterArchivePanel");
 }
 
 TEST_F(HUDTest, TheInventoryKeyIsIgnoredUnderAModalScreenAndInTheFrameInWhichItCloses) {

@@ -1,3 +1,4 @@
+#include "audio/AudioManager.h"
 #include "core/Events.h"
 #include "core/Ids.h"
 #include "narrative/DialogueHistoryItem.h"
@@ -136,6 +137,27 @@ TEST_F(TalkScreenTest, TheDiceWaitForTheRevealAndTakeOneCoin) {
     EXPECT_EQ(LabelOf("Note"), "感知55（修正+15） · 回答/情境+0\n幸运硬币 −1");
 }
 
+TEST_F(TalkScreenTest, ACheckInterruptedByQuittingComesBackWithItsRollAndInSilence) {
+    const auto cues = [] { return AudioManager::Instance()->PlayedCueCount(); };
+    ReachMenu();
+    Choose("交谈");
+    ReadToOptions();
+    Choose("问面具");
+    ASSERT_TRUE(StepUntil([] { return DiceCheckPanel::IsShowing(); }));
+    const int beforeReveal = cues();
+    Wait(0.6f);
+    EXPECT_GT(cues(), beforeReveal) << "the die sounds on the first reveal";
+    const int roll = CurrentRun().pendingDice->roll;
+
+    QuitAndContinue();
+    ASSERT_TRUE(DiceCheckPanel::IsShowing());
+    const int afterLoad = cues();
+    AwaitDice();
+    EXPECT_EQ(cues(), afterLoad);
+    EXPECT_EQ(CurrentRun().pendingDice->roll, roll);
+    EXPECT_EQ(LabelOf("Roll"), std::to_string(roll));
+}
+
 TEST_F(TalkScreenTest, TheDiceNameTheOutcomeAndShortenTheDetails) {
     ReachMenu();
     const struct {
@@ -165,6 +187,25 @@ TEST_F(TalkScreenTest, TheDiceNameTheOutcomeAndShortenTheDetails) {
         Tap("ContinueButton");
         EXPECT_FALSE(CurrentRun().pendingDice);
     }
+}
+
+TEST_F(TalkScreenTest, AKeyboardAloneCanThrowTheCoinAndConfirmTheCheck) {
+    ReachMenu();
+    Give(ItemIds::Coin);
+    ShowDice({.target = 50, .roll = 20});
+    PressKey(Key::Return);
+    EXPECT_TRUE(DiceCheckPanel::IsShowing()) << "nothing to confirm before the result shows";
+
+    AwaitDice();
+    PressKey(Key::Left);
+    PressKey(Key::Return);
+    AwaitDice();
+    ASSERT_TRUE(CurrentRun().pendingDice);
+    EXPECT_TRUE(CurrentRun().pendingDice->rerolled);
+
+    PressKey(Key::Return);
+    EXPECT_FALSE(DiceCheckPanel::IsShowing());
+    EXPECT_FALSE(CurrentRun().pendingDice);
 }
 
 TEST_F(TalkScreenTest, TheArchiveFollowsTheVisitorAndKeepsItsTaps) {
