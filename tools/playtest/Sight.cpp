@@ -2,6 +2,7 @@
 
 #include "board/BackpackBoard.h"
 #include "board/DecomposePanel.h"
+#include "board/ItemData.h"
 #include "board/ItemView.h"
 #include "core/InventoryModel.h"
 #include "core/MonsterStorageModel.h"
@@ -101,6 +102,15 @@ int VisitorId() {
 
 int ItemCount(int itemId) {
     return InventoryModel::Instance()->CountId(itemId);
+}
+
+int BackpackCount(int itemId) {
+    InventoryModel& backpack = *InventoryModel::Instance();
+    int count = 0;
+    for (int index = 0; index < backpack.Capacity(); ++index)
+        if (const ItemStack* stack = backpack.GetSlot(index); stack && !stack->IsEmpty() && stack->data->id == itemId)
+            count += stack->quantity;
+    return count;
 }
 
 int Stock(int itemId) {

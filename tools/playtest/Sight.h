@@ -72,6 +72,8 @@ const dungeon::ConfigDatabase& Config();
 const dungeon::NarrativeSystem* Story();
 int VisitorId();
 int ItemCount(int itemId);
+// Only what the backpack's slots show: without a story the run's own items never reach them.
+int BackpackCount(int itemId);
 // How many the shop has left today.
 int Stock(int itemId);
 // On the board, in the decompose slot and in the storage.

@@ -69,15 +69,18 @@ void Tour::Shops() {
     Help();
     _hand.Tap("ShopButton");
     Help();
-    _hand.Tap(*Sight::AllLive<ItemSlot>(*Sight::InFront().node).at(0));
-    _hand.Tap("Examine");
-    _hand.Tap("CloseDetails");
+    // A shop that was bought empty has nothing to look at.
+    if (const auto slots = Sight::AllLive<ItemSlot>(*Sight::InFront().node); !slots.empty()) {
+        _hand.Tap(*slots.front());
+        _hand.Tap("Examine");
+        _hand.Tap("CloseDetails");
+    }
     _errands.CloseScreens();
 }
 
 void Tour::Backpack() {
     for (int item = ItemIds::Lens; item <= ItemIds::Residue; ++item) {
-        if (Sight::ItemCount(item) == 0 || !IsFirst("backpack"))
+        if (Sight::BackpackCount(item) == 0 || !IsFirst("backpack"))
             continue;
         _errands.CloseScreens();
         _hand.Tap("BackpackButton");
