@@ -66,12 +66,13 @@ TouchDragOverlay& TouchDragOverlay::Build() {
     return root.Add<TouchDragOverlay>(view);
 }
 
-void TouchDragOverlay::PlaceDock(const BackpackBoard* board) {
+void TouchDragOverlay::PlaceDock() {
     Canvas::UpdateAll();
     const Node& dock = *_view.dock;
     const Rect whole = dock.GetFrame().bounds;
     const Rect safe = ToLocal(dock, Screen::SafeArea());
 
+    const BackpackBoard* board = _drag.board.Get();
     const float top = board ? dock.ToLocal(board->GridRoot().ScreenBounds().min).y : safe.min.y + 128;
     const float height = std::max(top - whole.min.y - Gap, 16.0f);
     Cover(_view.cancelBack->GetNode(), {whole.Centre().x, whole.min.y + height / 2}, {whole.Width(), height});

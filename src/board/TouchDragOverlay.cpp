@@ -1,5 +1,6 @@
 #include "board/TouchDragOverlay.h"
 
+#include "board/BackpackBoard.h"
 #include "board/Preparation.h"
 #include "board/PreparationPanel.h"
 #include "core/SystemManager.h"
@@ -45,9 +46,9 @@ bool TouchDragOverlay::Begin(Component* source, const Pointer& pointer, const Ba
     if (!source || !pointer || IsDragging())
         return false;
     TouchDragOverlay& overlay = *Current();
-    overlay._drag = {source, pointer->id, std::move(rotate), std::move(canRotate), std::move(cancel)};
+    overlay._drag = {source, board, pointer->id, std::move(rotate), std::move(canRotate), std::move(cancel)};
     overlay.ShowDock(true);
-    overlay.PlaceDock(board);
+    overlay.PlaceDock();
     UpdatePointer(source, pointer);
     return true;
 }

@@ -58,6 +58,8 @@ protected:
 private:
     struct Drag {
         engine::Handle<engine::Component> owner;
+        // The board under the drag, which the dock keeps clear of.
+        engine::Handle<const BackpackBoard> board;
         int pointerId = 0;
         std::function<void()> rotate;
         std::function<bool()> canRotate;
@@ -66,7 +68,7 @@ private:
     };
 
     static TouchDragOverlay& Build();
-    void PlaceDock(const BackpackBoard* board);
+    void PlaceDock();
     void ShowDock(bool shown);
     bool CanRotate() const { return _drag.canRotate && _drag.canRotate(); }
 
