@@ -1,5 +1,6 @@
 #include "storyc/ContentCheck.h"
 
+#include "core/Enums.h"
 #include "narrative/DialogueData.h"
 #include "narrative/StoryRewriting.h"
 #include "storyc/Vocabulary.h"
@@ -48,6 +49,8 @@ public:
         Examine(_monsters, &ContentCheck::CheckMonsters);
         Examine(_schedules, &ContentCheck::CheckSchedules);
         Examine(Table("zones"), &ContentCheck::CheckZones);
+        Examine(Table("monsterDrops"), &ContentCheck::CheckDrops);
+        Examine(Table("TileAffinity"), &ContentCheck::CheckAffinities);
         Examine(_rules, &ContentCheck::CheckRules);
         Examine(Document(_content / "audio/clips/catalog.json"), &ContentCheck::CheckCatalog);
         CheckItemKnots();
@@ -113,6 +116,11 @@ private:
         }
     }
 
+    void RequireType(const Json& type) {
+        Require(type.is_string() && engine::ParseEnum<dungeon::MonsterType>(type.get<std::string>()),
+                "there is no monster type {}", type.dump());
+    }
+
     void CheckItems(const Json& rows) {
         RequireUnique(rows, "id");
         for (int id = 1; id <= ShopItemCount; ++id)
@@ -149,6 +157,7 @@ private:
             const Json& id = monster.at("id");
             LevelNumber(monster.at("level"));
             Require(monster.contains("monsterType"), "monster {} has no type", id.dump());
+            RequireType(monster.value("monsterType", Json()));
             const auto requireTwin = [&](const Json* row, const char* nameKey, const char* what) {
                 Require(row && row->at(nameKey) == monster.at("name"), "monster {} has no {} of the same name",
                         id.dump(), what);
@@ -174,6 +183,17 @@ private:
         for (const Json& row : rows)
             for (const Json& id : row.at("monsterIds"))
                 RequireMonster(id);
+    }
+
+    void CheckDrops(const Json& rows) {
+        for (const Json& row : rows)
+            RequireType(row.at("monsterType"));
+    }
+
+    void CheckAffinities(const Json& table) {
+        for (const Json& row : table.at("entries"))
+            for (const Json& type : row.at("adaptedTypes"))
+                RequireType(type);
     }
 
     void CheckRules(const Json& rules) {
