@@ -28,6 +28,15 @@ protected:
                   0);
         Put("config/adventurers.json", "/0/contractId", 1);
         Put("config/adventurers.json", "/1/contractId", 2);
+        // The fixture's rules give everybody the same stats and the same succession.
+        Json adventurers = ReadJson(_content / "config/adventurers.json");
+        for (Json& row : adventurers) {
+            for (auto& [stat, value] : row["initialStats"].items())
+                value = 50;
+            row["mainDimension"] = "Courage";
+            row["secondaryDimension"] = "Reason";
+        }
+        WriteJson(_content / "config/adventurers.json", adventurers, 0);
     }
 
     void Put(const std::string& file, const std::string& pointer, const Json& value) {
@@ -66,6 +75,10 @@ TEST_F(ContentCheck, WhatDanglesOrDisagreesIsReported) {
         {"config/schedules.json", "/0/deadlineDay", 99, "row 1 must be phase 1"},
         {"rules.json", "/portraitVariants/DA/hurt", "Portraits/Gone", "no picture 'Portraits/Gone'"},
         {"rules.json", "/endingCG", Json::object(), "rules.json: error:"},
+        {"rules.json", "/initialStats/FE/0", 51, "the initial stats of FE are [51,50,50,50,50,50,50] here and [50,"},
+        {"config/adventurers.json", "/1/secondaryDimension", "Piety",
+         "FE must lower \"Reason\", but its secondaryDimension in adventurers.json is \"Piety\""},
+        {"rules.json", "/successionRules/MY/0/stat", "Resolve", "LENS_MY_DONE must say 主属性：坚定"},
         {"audio/clips/catalog.json", "/cues/click/clip", "gone", "no clip 'gone'"},
         {"audio/clips/catalog.json", "/nodes/GONE", "calm", "the node GONE is no knot"},
         {"audio/clips/catalog.json", "/nodes/START", "loud", "unknown context"},

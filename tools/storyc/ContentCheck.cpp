@@ -1,6 +1,6 @@
 #include "storyc/ContentCheck.h"
 
-#include "core/Enums.h"
+#include "core/SevenDimensionDisplay.h"
 #include "narrative/DialogueData.h"
 #include "narrative/StoryRewriting.h"
 #include "storyc/Vocabulary.h"
@@ -39,7 +39,8 @@ public:
     ContentCheck(const CompiledStory& compiled, const Path& rulesFile, const Path& content, Diagnostics& diagnostics)
         : _compiled(compiled), _content(content), _diagnostics(diagnostics), _rules(rulesFile),
           _adventurers(Table("adventurers")), _monsters(Table("monsters")), _items(Table("items")),
-          _shapes(Table("ShapeDatabase")), _income(Table("MonsterIncome")), _schedules(Table("schedules")) {}
+          _shapes(Table("ShapeDatabase")), _income(Table("MonsterIncome")), _schedules(Table("schedules")),
+          _backgrounds(dungeon::StoryRewriting::TakeSurvey(_compiled.story.dump()).backgroundTexts) {}
 
     void Run() {
         Examine(_adventurers, &ContentCheck::CheckAdventurers);
@@ -209,6 +210,32 @@ private:
                     actor.code, AttributeCount);
             Require(rules.at("successionRules").at(actor.code).size() >= SuccessionConditionCount,
                     "{} needs {} succession conditions", actor.code, SuccessionConditionCount);
+            if (const Json* row = FindRow(_adventurers.json, "id", actor.id))
+                CheckAdventurerRules(actor, *row, rules);
+        }
+    }
+
+    // The adventurers table, the rules and the lens say the same of each adventurer.
+    void CheckAdventurerRules(const Actor& actor, const Json& row, const Json& rules) {
+        Json stats = Json::array();
+        for (const auto& [stat, name] : dungeon::NamesOf(dungeon::SevenDimension{}))
+            stats.push_back(row.at("initialStats").value(std::string(name), Json()));
+        Require(rules.at("initialStats").at(actor.code) == stats,
+                "the initial stats of {} are {} here and {} in adventurers.json", actor.code,
+                rules.at("initialStats").at(actor.code).dump(), stats.dump());
+
+        const auto background = _backgrounds.find(actor.code + ":full");
+        for (const Json& condition : rules.at("successionRules").at(actor.code)) {
+            const bool rises = !condition.value("maximum", false);
+            const char* key = rises ? "mainDimension" : "secondaryDimension";
+            Require(condition.at("stat") == row.at(key), "{} must {} {}, but its {} in adventurers.json is {}",
+                    actor.code, rises ? "raise" : "lower", condition.at("stat").dump(), key, row.at(key).dump());
+            const auto stat = engine::ParseEnum<dungeon::SevenDimension>(condition.at("stat").get<std::string>());
+            Require(stat.has_value(), "there is no attribute {}", condition.at("stat").dump());
+            if (!stat || background == _backgrounds.end())
+                continue;
+            const std::string line = (rises ? "主属性：" : "副属性：") + dungeon::SevenDimensionDisplay::GetName(*stat);
+            Require(background->second.find(line) != std::string::npos, "LENS_{}_DONE must say {}", actor.code, line);
         }
     }
 
@@ -216,9 +243,8 @@ private:
     void CheckItemKnots() {
         _where = {"story"};
         Require(_compiled.names.contains("ITEMS"), "the knot ITEMS is missing");
-        const auto texts = dungeon::StoryRewriting::TakeSurvey(_compiled.story.dump()).backgroundTexts;
         for (const Visit& visit : _compiled.visits)
-            Require(texts.contains(visit.actor + ":full"), "LENS_{} holds no full background", visit.actor);
+            Require(_backgrounds.contains(visit.actor + ":full"), "LENS_{} holds no full background", visit.actor);
     }
 
     void CheckCatalog(const Json& catalog) {
@@ -260,6 +286,7 @@ private:
     Diagnostics& _diagnostics;
     Location _where; // of the document being examined
     Document _rules, _adventurers, _monsters, _items, _shapes, _income, _schedules;
+    std::map<std::string, std::string> _backgrounds; // the lens texts, by actor code and level
 };
 
 } // namespace
