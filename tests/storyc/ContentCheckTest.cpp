@@ -45,6 +45,11 @@ protected:
         WriteJson(_content / file, json, 0);
     }
 
+    void Write(const std::string& file, const Json& json) {
+        fs::create_directories((_content / file).parent_path());
+        WriteJson(_content / file, json, 0);
+    }
+
     std::string Errors(const std::vector<SourceFile>& story = TwoDays()) {
         Diagnostics diagnostics;
         CheckContent(Compiled(story), _content / "rules.json", _content, diagnostics);
@@ -98,6 +103,26 @@ TEST_F(ContentCheck, EveryVisitMustBeServableInItsPhase) {
     // A cheaper monster of the same type serves.
     EXPECT_EQ(Errors(Edited(TwoDays(), "monster 101", "monster 103")), "");
     EXPECT_THAT(Errors(Edited(TwoDays(), "往事记录：Ferdia", "")), HasSubstr("LENS_FE holds no full background"));
+}
+
+TEST_F(ContentCheck, AWrittenDialogueBelongsToAVisitAndNamesWhatExists) {
+    const auto write = [&](const std::string& file, const Json& dialogue) {
+        Reset();
+        Write("text/Dialogues/" + file, dialogue);
+        return Errors();
+    };
+    const auto dialogue = [](int contract, const std::string& pose) {
+        return Json{{"templates", {{"line", {{"iconName", "$pose"}}}}},
+                    {"nodes",
+                     {{{"use", "line"}, {"params", {{"$pose", pose}}}},
+                      {{"options", {{{"callbackKey", "open_commission_panel"}, {"param", contract}}}}}}}};
+    };
+    EXPECT_EQ(write("Myth_day2.json", dialogue(11, "Portraits/MY_neutral")), "");
+    EXPECT_THAT(write("Myth_day2.json", dialogue(1, "Portraits/MY_neutral")),
+                HasSubstr("the commission of MY02 is contract 11, not 1"));
+    EXPECT_THAT(write("Myth_day2.json", dialogue(11, "Portraits/Gone")), HasSubstr("no picture 'Portraits/Gone'"));
+    EXPECT_THAT(write("Ferdia_day2.json", dialogue(11, "Portraits/MY_neutral")),
+                HasSubstr("the dialogue Ferdia_day2 belongs to no visit"));
 }
 
 TEST(StandInDialogues, EachVisitOffersItsOwnContractAndEveryOptionLeadsSomewhere) {

@@ -55,6 +55,7 @@ public:
         Examine(_rules, &ContentCheck::CheckRules);
         Examine(Document(_content / "audio/clips/catalog.json"), &ContentCheck::CheckCatalog);
         CheckItemKnots();
+        CheckWrittenDialogues();
 
         if (!_diagnostics.Failed())
             for (const Visit& visit : _compiled.visits)
@@ -245,6 +246,39 @@ private:
         Require(_compiled.names.contains("ITEMS"), "the knot ITEMS is missing");
         for (const Visit& visit : _compiled.visits)
             Require(_backgrounds.contains(visit.actor + ":full"), "LENS_{} holds no full background", visit.actor);
+    }
+
+    // A visit's dialogue for the game without a story may be written by hand, as <name>_day<day>.json.
+    void CheckWrittenDialogues() {
+        const Path folder = _content / "text/Dialogues";
+        if (!exists(folder))
+            return;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".json")
+                continue;
+            const std::string stem = entry.path().stem().string();
+            const auto visit = std::ranges::find_if(_compiled.visits, [&](const Visit& v) {
+                return stem == fmt::format("{}_day{}", ActorWithCode(v.actor).name, v.day);
+            });
+            _where = {entry.path().string()};
+            Require(visit != _compiled.visits.end(), "the dialogue {} belongs to no visit", stem);
+            if (visit != _compiled.visits.end())
+                CheckDialogueReferences(Document(entry.path()).json, *visit);
+        }
+    }
+
+    void CheckDialogueReferences(const Json& json, const Visit& visit) {
+        if (json.is_object()) {
+            if (json.value("callbackKey", "") == dungeon::DialogueOption::OpenCommissionKey)
+                Require(json.value("param", 0) == visit.ContractId(), "the commission of {} is contract {}, not {}",
+                        visit.id, visit.ContractId(), json.value("param", Json()).dump());
+            for (const char* key : {"iconName", "$pose"})
+                if (const std::string address = json.value(key, ""); !address.empty() && !address.starts_with('$'))
+                    RequirePicture(address);
+        }
+        if (json.is_structured())
+            for (const Json& child : json)
+                CheckDialogueReferences(child, visit);
     }
 
     void CheckCatalog(const Json& catalog) {
