@@ -105,6 +105,17 @@ TEST_F(ContentCheck, EveryVisitMustBeServableInItsPhase) {
     EXPECT_THAT(Errors(Edited(TwoDays(), "往事记录：Ferdia", "")), HasSubstr("LENS_FE holds no full background"));
 }
 
+TEST_F(ContentCheck, AnInterludeIsPinnedInTheEveningOfItsDeadline) {
+    const auto story = Edited(TwoDays(), "knot DAY02_END",
+                              "knot DAY03_END\n    [pin DAY03_END.24] 第一期结清了。\n    end\nknot DAY02_END");
+    Reset();
+    EXPECT_EQ(Errors(story), "");
+    Put("config/schedules.json", "/0/dayCount", 4);
+    Put("config/schedules.json", "/0/deadlineDay", 4);
+    Put("config/schedules.json", "/1/dayCount", 3);
+    EXPECT_THAT(Errors(story), EndsWith("the interlude of phase 1 is pinned in DAY03_END, so that is its deadline\n"));
+}
+
 TEST_F(ContentCheck, AWrittenDialogueBelongsToAVisitAndNamesWhatExists) {
     const auto write = [&](const std::string& file, const Json& dialogue) {
         Reset();

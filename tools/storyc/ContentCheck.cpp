@@ -5,6 +5,8 @@
 #include "narrative/StoryRewriting.h"
 #include "storyc/Vocabulary.h"
 
+#include <cstdio>
+
 namespace storyc {
 
 namespace {
@@ -178,6 +180,18 @@ private:
             ++phase;
             Require(row.at("phase") == phase && row.at("deadlineDay") == lastDay,
                     "row {0} must be phase {0} with the deadline {1}", phase, lastDay);
+        }
+
+        // The interludes after the installments are pinned in the evenings of the deadlines, in order.
+        std::set<int> interludes;
+        for (const std::string& pin : _compiled.pins)
+            if (int day = 0; std::sscanf(pin.c_str(), "DAY%2d_END.", &day) == 1)
+                interludes.insert(day);
+        phase = 0;
+        for (const int day : interludes) {
+            const Json* row = FindRow(rows, "phase", ++phase);
+            Require(row && row->at("deadlineDay") == day,
+                    "the interlude of phase {} is pinned in DAY{:02}_END, so that is its deadline", phase, day);
         }
     }
 
