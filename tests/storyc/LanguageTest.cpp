@@ -220,6 +220,8 @@ TEST(Language, VisitsMustFitTheCalendarAndTheSharedKnots) {
         {"part enter\n    Ferdia：有活吗？", "", "the visit FE01 has no part 'enter'"},
         {"Ferdia：有活吗？", "insert enter", "the part 'enter' inserts itself"},
         {"set story_correct = 0", "set score = 0", "unknown variable 'score'"},
+        {"    goto $_RECEPTION\n", "    call HELLO_{current_actor}\n    goto $_RECEPTION\nsub HELLO_MY\n    你好。\n",
+         "FE visits on day 1, but there is no sub-scene HELLO_FE"},
     };
     for (const auto& [from, to, error] : cases) {
         const std::string report = ErrorsIn(Edited(TwoDays(), from, to));

@@ -1,8 +1,11 @@
 #include "storyc/ContentCheck.h"
 
+#include "core/SevenDimensionDisplay.h"
 #include "narrative/DialogueData.h"
 #include "narrative/StoryRewriting.h"
 #include "storyc/Vocabulary.h"
+
+#include <cstdio>
 
 namespace storyc {
 
@@ -38,7 +41,8 @@ public:
     ContentCheck(const CompiledStory& compiled, const Path& rulesFile, const Path& content, Diagnostics& diagnostics)
         : _compiled(compiled), _content(content), _diagnostics(diagnostics), _rules(rulesFile),
           _adventurers(Table("adventurers")), _monsters(Table("monsters")), _items(Table("items")),
-          _shapes(Table("ShapeDatabase")), _income(Table("MonsterIncome")), _schedules(Table("schedules")) {}
+          _shapes(Table("ShapeDatabase")), _income(Table("MonsterIncome")), _schedules(Table("schedules")),
+          _backgrounds(dungeon::StoryRewriting::TakeSurvey(_compiled.story.dump()).backgroundTexts) {}
 
     void Run() {
         Examine(_adventurers, &ContentCheck::CheckAdventurers);
@@ -48,9 +52,12 @@ public:
         Examine(_monsters, &ContentCheck::CheckMonsters);
         Examine(_schedules, &ContentCheck::CheckSchedules);
         Examine(Table("zones"), &ContentCheck::CheckZones);
+        Examine(Table("monsterDrops"), &ContentCheck::CheckDrops);
+        Examine(Table("TileAffinity"), &ContentCheck::CheckAffinities);
         Examine(_rules, &ContentCheck::CheckRules);
         Examine(Document(_content / "audio/clips/catalog.json"), &ContentCheck::CheckCatalog);
         CheckItemKnots();
+        CheckWrittenDialogues();
 
         if (!_diagnostics.Failed())
             for (const Visit& visit : _compiled.visits)
@@ -113,6 +120,11 @@ private:
         }
     }
 
+    void RequireType(const Json& type) {
+        Require(type.is_string() && engine::ParseEnum<dungeon::MonsterType>(type.get<std::string>()),
+                "there is no monster type {}", type.dump());
+    }
+
     void CheckItems(const Json& rows) {
         RequireUnique(rows, "id");
         for (int id = 1; id <= ShopItemCount; ++id)
@@ -149,6 +161,7 @@ private:
             const Json& id = monster.at("id");
             LevelNumber(monster.at("level"));
             Require(monster.contains("monsterType"), "monster {} has no type", id.dump());
+            RequireType(monster.value("monsterType", Json()));
             const auto requireTwin = [&](const Json* row, const char* nameKey, const char* what) {
                 Require(row && row->at(nameKey) == monster.at("name"), "monster {} has no {} of the same name",
                         id.dump(), what);
@@ -168,12 +181,35 @@ private:
             Require(row.at("phase") == phase && row.at("deadlineDay") == lastDay,
                     "row {0} must be phase {0} with the deadline {1}", phase, lastDay);
         }
+
+        // The interludes after the installments are pinned in the evenings of the deadlines, in order.
+        std::set<int> interludes;
+        for (const std::string& pin : _compiled.pins)
+            if (int day = 0; std::sscanf(pin.c_str(), "DAY%2d_END.", &day) == 1)
+                interludes.insert(day);
+        phase = 0;
+        for (const int day : interludes) {
+            const Json* row = FindRow(rows, "phase", ++phase);
+            Require(row && row->at("deadlineDay") == day,
+                    "the interlude of phase {} is pinned in DAY{:02}_END, so that is its deadline", phase, day);
+        }
     }
 
     void CheckZones(const Json& rows) {
         for (const Json& row : rows)
             for (const Json& id : row.at("monsterIds"))
                 RequireMonster(id);
+    }
+
+    void CheckDrops(const Json& rows) {
+        for (const Json& row : rows)
+            RequireType(row.at("monsterType"));
+    }
+
+    void CheckAffinities(const Json& table) {
+        for (const Json& row : table.at("entries"))
+            for (const Json& type : row.at("adaptedTypes"))
+                RequireType(type);
     }
 
     void CheckRules(const Json& rules) {
@@ -189,6 +225,32 @@ private:
                     actor.code, AttributeCount);
             Require(rules.at("successionRules").at(actor.code).size() >= SuccessionConditionCount,
                     "{} needs {} succession conditions", actor.code, SuccessionConditionCount);
+            if (const Json* row = FindRow(_adventurers.json, "id", actor.id))
+                CheckAdventurerRules(actor, *row, rules);
+        }
+    }
+
+    // The adventurers table, the rules and the lens say the same of each adventurer.
+    void CheckAdventurerRules(const Actor& actor, const Json& row, const Json& rules) {
+        Json stats = Json::array();
+        for (const auto& [stat, name] : dungeon::NamesOf(dungeon::SevenDimension{}))
+            stats.push_back(row.at("initialStats").value(std::string(name), Json()));
+        Require(rules.at("initialStats").at(actor.code) == stats,
+                "the initial stats of {} are {} here and {} in adventurers.json", actor.code,
+                rules.at("initialStats").at(actor.code).dump(), stats.dump());
+
+        const auto background = _backgrounds.find(actor.code + ":full");
+        for (const Json& condition : rules.at("successionRules").at(actor.code)) {
+            const bool rises = !condition.value("maximum", false);
+            const char* key = rises ? "mainDimension" : "secondaryDimension";
+            Require(condition.at("stat") == row.at(key), "{} must {} {}, but its {} in adventurers.json is {}",
+                    actor.code, rises ? "raise" : "lower", condition.at("stat").dump(), key, row.at(key).dump());
+            const auto stat = engine::ParseEnum<dungeon::SevenDimension>(condition.at("stat").get<std::string>());
+            Require(stat.has_value(), "there is no attribute {}", condition.at("stat").dump());
+            if (!stat || background == _backgrounds.end())
+                continue;
+            const std::string line = (rises ? "主属性：" : "副属性：") + dungeon::SevenDimensionDisplay::GetName(*stat);
+            Require(background->second.find(line) != std::string::npos, "LENS_{}_DONE must say {}", actor.code, line);
         }
     }
 
@@ -196,9 +258,41 @@ private:
     void CheckItemKnots() {
         _where = {"story"};
         Require(_compiled.names.contains("ITEMS"), "the knot ITEMS is missing");
-        const auto texts = dungeon::StoryRewriting::TakeSurvey(_compiled.story.dump()).backgroundTexts;
         for (const Visit& visit : _compiled.visits)
-            Require(texts.contains(visit.actor + ":full"), "LENS_{} holds no full background", visit.actor);
+            Require(_backgrounds.contains(visit.actor + ":full"), "LENS_{} holds no full background", visit.actor);
+    }
+
+    // A visit's dialogue for the game without a story may be written by hand, as <name>_day<day>.json.
+    void CheckWrittenDialogues() {
+        const Path folder = _content / "text/Dialogues";
+        if (!exists(folder))
+            return;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".json")
+                continue;
+            const std::string stem = entry.path().stem().string();
+            const auto visit = std::ranges::find_if(_compiled.visits, [&](const Visit& v) {
+                return stem == fmt::format("{}_day{}", ActorWithCode(v.actor).name, v.day);
+            });
+            _where = {entry.path().string()};
+            Require(visit != _compiled.visits.end(), "the dialogue {} belongs to no visit", stem);
+            if (visit != _compiled.visits.end())
+                CheckDialogueReferences(Document(entry.path()).json, *visit);
+        }
+    }
+
+    void CheckDialogueReferences(const Json& json, const Visit& visit) {
+        if (json.is_object()) {
+            if (json.value("callbackKey", "") == dungeon::DialogueOption::OpenCommissionKey)
+                Require(json.value("param", 0) == visit.ContractId(), "the commission of {} is contract {}, not {}",
+                        visit.id, visit.ContractId(), json.value("param", Json()).dump());
+            for (const char* key : {"iconName", "$pose"})
+                if (const std::string address = json.value(key, ""); !address.empty() && !address.starts_with('$'))
+                    RequirePicture(address);
+        }
+        if (json.is_structured())
+            for (const Json& child : json)
+                CheckDialogueReferences(child, visit);
     }
 
     void CheckCatalog(const Json& catalog) {
@@ -240,6 +334,7 @@ private:
     Diagnostics& _diagnostics;
     Location _where; // of the document being examined
     Document _rules, _adventurers, _monsters, _items, _shapes, _income, _schedules;
+    std::map<std::string, std::string> _backgrounds; // the lens texts, by actor code and level
 };
 
 } // namespace

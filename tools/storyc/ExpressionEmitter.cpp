@@ -123,16 +123,26 @@ void ExpressionEmitter::EmitTarget(const Expression& target, Definition::Kind ki
         return;
 
     const std::string pattern = target.Wording("*");
-    bool matched = false;
-    for (const auto& [name, candidate] : _script.definitions) {
+    std::vector<std::string> matches;
+    for (const auto& [name, candidate] : _script.definitions)
         if (candidate.kind == kind && candidate.parameters.size() == arguments &&
-            fnmatch(pattern.c_str(), name.c_str(), 0) == 0) {
-            references.insert(name);
-            matched = true;
-        }
-    }
-    if (!matched)
+            fnmatch(pattern.c_str(), name.c_str(), 0) == 0)
+            matches.push_back(name);
+    if (matches.empty())
         throw Mistake("unknown knot: no {} with {} parameter(s) is named like {}", KindName(kind), arguments, pattern);
+    references.insert(matches.begin(), matches.end());
+
+    // A name computed from an actor code must exist for every actor who visits.
+    const size_t star = pattern.find('*');
+    if (star != pattern.rfind('*'))
+        return;
+    const auto filling = [&](const std::string& name) { return name.substr(star, name.size() - pattern.size() + 1); };
+    if (std::ranges::none_of(matches, [&](const std::string& name) { return Has(ActorCodes, filling(name)); }))
+        return;
+    for (const Visit& visit : _script.visits)
+        if (std::ranges::none_of(matches, [&](const std::string& name) { return filling(name) == visit.actor; }))
+            throw Mistake("{} visits on day {}, but there is no {} {}{}{}", visit.actor, visit.day, KindName(kind),
+                          pattern.substr(0, star), visit.actor, pattern.substr(star + 1));
 }
 
 void ExpressionEmitter::EmitAssignment(const Assignment& assignment, Json& code) {

@@ -91,5 +91,7 @@ knot LENS_FE
     do item kind=lens
     往事记录：Ferdia
     那杆矛不是他的。
+    主属性：勇气
+    副属性：理智
     do background level=full
     goto LENS
