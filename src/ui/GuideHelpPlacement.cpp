@@ -56,7 +56,8 @@ void GuideHelpOverlay::LayOutHelpCard() {
     _view.replay->GetNode().SetActive(_entry->HasIntro());
 
     const float mainHeight = hasMain ? std::max(_view.mainText->PreferredHeight(HelpTextWidth) + TextSlack, 36.0f) : 0;
-    const float wanted = (hasDetails ? 62 : 12) + (hasTitle ? 88 : 30) + mainHeight + (expanded ? 260 : 0) + 92;
+    const float wanted =
+        (hasDetails ? 62.0f : 12.0f) + (hasTitle ? 88.0f : 30.0f) + mainHeight + (expanded ? 260 : 0) + 92;
     const float height = KeepWithin(wanted, 260, _view.root->Size().y - 70);
     _view.helpCard->rect.size = {HelpWidth, height};
 
@@ -135,15 +136,15 @@ void GuideHelpOverlay::PlaceTutorialCard(const Rect& hole) {
 float GuideHelpOverlay::LayOutTutorialCard(float width, float heightLimit) {
     const bool hasTitle = !IsBlank(_entry->title);
     const float textHeight = _view.tutorialText->PreferredHeight(width) + TextSlack;
-    const float height = std::min(std::max((hasTitle ? 178 : 118) + textHeight, 360.0f), heightLimit);
+    const float height = std::min(std::max((hasTitle ? 178.0f : 118.0f) + textHeight, 360.0f), heightLimit);
     const float top = height / 2;
     _view.tutorialCopy->rect.size = {width, height};
 
     _view.tutorialTitle->GetNode().SetActive(hasTitle);
     Place(*_view.tutorialTitle, {0, top - 30}, {width, 54});
     if (_view.tutorialScroll) {
-        const float viewHeight = std::max(height - (hasTitle ? 164 : 104), 72.0f);
-        Place(*_view.tutorialScroll, {0, top - (hasTitle ? 74 : 12) - viewHeight / 2}, {width, viewHeight});
+        const float viewHeight = std::max(height - (hasTitle ? 164.0f : 104.0f), 72.0f);
+        Place(*_view.tutorialScroll, {0, top - (hasTitle ? 74.0f : 12.0f) - viewHeight / 2}, {width, viewHeight});
         // The position is the scroll view's, so only the size is set.
         Node& text = _view.tutorialText->GetNode();
         text.SetWidth(width);
