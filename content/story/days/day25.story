@@ -101,7 +101,7 @@ part false_route
     Ferdia：这条道稳当吧？我现在可金贵了。
 
 part refused
-    Ferdia：太好了。我是说，太可惜了。我回家用炉子。
+    Ferdia：不用下去了？太好了。我是说，太可惜了。我回家用炉子。
 
 visit DW07
     actor DW
