@@ -92,6 +92,7 @@ part turn
             call WAVER
     choice 不去可以，别忘了有人替你去了。
         [serious] Ferdia：忘不了。我给他也记上。
+        他当场摸出那份遗嘱，在最后一条底下又添了一行：欠替我去北边的那位，一条命。
         call SHRINK
 
 part true_route
