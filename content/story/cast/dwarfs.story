@@ -35,7 +35,7 @@ sub RETURN_DW(severe)
 
 sub RETURN_AGAIN_DW
     [hurt] 门框上又响起剪刀刻木头的声音。
-    Lach：点够多了，可以连成直线了，掌柜的。我们看得出它通向哪儿。
+    Lach：点够多了，可以连成直线了，老板。我们看得出它通向哪儿。
 
 sub REVENGE_DW(heavy)
     if heavy

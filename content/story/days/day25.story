@@ -191,10 +191,10 @@ part true_route
 part false_route
     Atros：我觉得这条路不对。
     if DW in ever_misled
-        Lach：而且掌柜的有前科。
+        Lach：而且老板有前科。
         Clot：人是会改的嘛。腿长在我身上，走了。
     else
-        Lach：二比一，听掌柜的。
+        Lach：二比一，听老板的。
 
 part refused
     Lach：被拒绝了。很好，这说明你也有意见。
