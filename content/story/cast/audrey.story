@@ -7,7 +7,13 @@ sub WAITING_AU
         Audrey的拇指搭在伞扣上，推开一点，又按回去。
 
 sub WOUNDED_AU
-    [hurt] Audrey吊着一条胳膊，镜片裂了一边。她算过了，再受一次重伤，生还率是零，不带小数。
+    let turn = seen(WOUNDED_AU) % 3
+    if turn == 1
+        [hurt] Audrey吊着一条胳膊，镜片裂了一边。她算过了，再受一次重伤，生还率是零，不带小数。
+    elif turn == 2
+        [hurt] Audrey改用左手记账，字歪得她自己都不予采信。再受一次重伤，这本账就得别人来结了。
+    else
+        [hurt] 她按着肋下，隔一会儿看一眼怀表，数自己的呼吸。再重伤一次，她的卷宗就得由别人签了。
 
 sub CAUGHT_AU
     if seen(CAUGHT_AU) == 1 and AU not in avenged

@@ -9,7 +9,13 @@ sub WAITING_DA
         新来的小鸟还站不惯鹿角。Da把头端得很平。
 
 sub WOUNDED_DA
-    [hurt] Da断了一截角，站着的时候得扶着墙。再受一次重伤，他就回不来了。
+    let turn = seen(WOUNDED_DA) % 3
+    if turn == 1
+        [hurt] Da断了一截角，站着的时候得扶着墙。再受一次重伤，他就回不来了。
+    elif turn == 2
+        [hurt] 鹿角上的鸟一直往下看，看他那只包着布的手。再受一次重伤，他就回不来了。
+    else
+        [hurt] 他盛汤时先把锅放低，自己也蹲低，起身要起两回。再重伤一次，这口锅就没人端了。
 
 sub CAUGHT_DA
     if seen(CAUGHT_DA) == 1 and DA not in avenged

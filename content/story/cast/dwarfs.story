@@ -7,7 +7,13 @@ sub WAITING_DW
         三顶头盔各朝一个方向，正在就某件事表决。
 
 sub WOUNDED_DW
-    [hurt] 高先生今天是歪的，三层各缠着各的绷带。再塌一次，就摞不起来了。
+    let turn = seen(WOUNDED_DW) % 3
+    if turn == 1
+        [hurt] 高先生今天是歪的，三层各缠着各的绷带。再塌一次，就摞不起来了。
+    elif turn == 2
+        [hurt] 大衣里不时传出一声“嘶”，三个音高各不一样。再重伤一回，高先生就要少一截了。
+    else
+        [hurt] 膝盖那顶头盔底下露出一圈纱布，上面两位说话都放轻了。再重伤一次，这一摞就散了。
 
 sub CAUGHT_DW
     if seen(CAUGHT_DW) == 1 and DW not in avenged
@@ -29,7 +35,7 @@ sub RETURN_DW(severe)
 
 sub RETURN_AGAIN_DW
     [hurt] 门框上又响起剪刀刻木头的声音。
-    Lach：点够多了，可以连成直线了，掌柜的。我们看得出它通向哪儿。
+    Lach：点够多了，可以连成直线了，老板。我们看得出它通向哪儿。
 
 sub REVENGE_DW(heavy)
     if heavy

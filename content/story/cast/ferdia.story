@@ -7,7 +7,13 @@ sub WAITING_FE
         Ferdia把盾靠在墙上，两只手空着，不知道往哪儿搁。
 
 sub WOUNDED_FE
-    [hurt] Ferdia的肩甲底下在往外渗血。他说不碍事。再来一次这样的不碍事，他就回不来了。
+    let turn = seen(WOUNDED_FE) % 3
+    if turn == 1
+        [hurt] Ferdia的肩甲底下在往外渗血。他说不碍事。再来一次这样的不碍事，他就回不来了。
+    elif turn == 2
+        [hurt] 他护腕底下渗出一道血，拿拇指一抹，说是锈。再重伤一次，他就回不来了。
+    else
+        [hurt] Ferdia靠着门框，肩膀一直没离开过，说是挡风。再伤一回重的，这扇门就得换人挡了。
 
 sub CAUGHT_FE
     if seen(CAUGHT_FE) == 1 and FE not in avenged

@@ -7,7 +7,13 @@ sub WAITING_MY
         Myth拿拇指蹭着指节上的一点黄颜色，没有真想蹭掉。
 
 sub WOUNDED_MY
-    [hurt] Myth把一只图筒当拐杖拄着，每一步都比平时短三寸。她再受不起一次重伤了。
+    let turn = seen(WOUNDED_MY) % 3
+    if turn == 1
+        [hurt] Myth把一只图筒当拐杖拄着，每一步都比平时短三寸。她再受不起一次重伤了。
+    elif turn == 2
+        [hurt] Myth换脚站的时候，先用图筒量了量地。这条腿再伤一回，就走不回来了。
+    else
+        [hurt] 她的绷带上用尺子画了刻度，血渗到第几格，她都记着。再重伤一次，格子就不够了。
 
 sub CAUGHT_MY
     if seen(CAUGHT_MY) == 1 and MY not in avenged

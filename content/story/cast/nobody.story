@@ -7,7 +7,13 @@ sub WAITING_UN
         Nobody的手套搁在柜台上，钥匙难得没有响。
 
 sub WOUNDED_UN
-    [hurt] 大衣破了个大洞，透过去能看见后面的墙。两点光暗得很，再撕一次就要散了。
+    let turn = seen(WOUNDED_UN) % 3
+    if turn == 1
+        [hurt] 大衣破了个大洞，透过去能看见后面的墙。两点光暗得很，再撕一次就要散了。
+    elif turn == 2
+        [hurt] 大衣的破口用别针别着，一共十一根。钥匙响得很轻。再撕一次，就要散了。
+    else
+        [hurt] 帽檐底下的两点光，隔一会儿才亮一下。再撕开一回，就只剩一件衣服了。
 
 sub CAUGHT_UN
     if seen(CAUGHT_UN) == 1 and UN not in avenged

@@ -7,7 +7,13 @@ sub WAITING_SA
         Sarah哼着一支调子，哼到一半发现是圣咏，啧了一声，接着哼。
 
 sub WOUNDED_SA
-    [hurt] Sarah的头纱红了半边。她说已经给自己挑好了地方，再挨一下重的就用得上。
+    let turn = seen(WOUNDED_SA) % 3
+    if turn == 1
+        [hurt] Sarah的头纱红了半边。她说已经给自己挑好了地方，再挨一下重的就用得上。
+    elif turn == 2
+        [hurt] Sarah拄锹的那只手缠着布，锹把上有血印。她说再伤一回重的，就不用麻烦别人量了。
+    else
+        [hurt] 她把皮尺绕在自己腰上量了一道，记在袖口。再挨一下重的，这个尺寸就用得上了。
 
 sub CAUGHT_SA
     if seen(CAUGHT_SA) == 1 and SA not in avenged

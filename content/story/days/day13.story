@@ -88,7 +88,7 @@ part false_route
     Ferdia：那边也有龙？成。替我看好脑袋，两个里头总得剩一个。
 
 part refused
-    Ferdia：那就让它立着吧。鸽子会替我办的。
+    Ferdia：没有盐，那就让它立着。鸽子会替我办的。
 
 visit UN04
     actor UN

@@ -93,6 +93,7 @@ part turn
             call WAVER
     choice 一千不一千，本来就没谁在数。
         Sarah：……也是。就我一个人，跟空气较了九年劲。
+        她把铁锹扛上肩，掂了掂。就是一把锹，挺沉。
         call SHRINK
 
 part true_route

@@ -92,6 +92,7 @@ part turn
             call WAVER
     choice 不去可以，别忘了有人替你去了。
         [serious] Ferdia：忘不了。我给他也记上。
+        他当场摸出那份遗嘱，在最后一条底下又添了一行：欠替我去北边的那位，一条命。
         call SHRINK
 
 part true_route
@@ -101,7 +102,7 @@ part false_route
     Ferdia：这条道稳当吧？我现在可金贵了。
 
 part refused
-    Ferdia：太好了。我是说，太可惜了。我回家用炉子。
+    Ferdia：不用下去了？太好了。我是说，太可惜了。我回家用炉子。
 
 visit DW07
     actor DW
@@ -190,10 +191,10 @@ part true_route
 part false_route
     Atros：我觉得这条路不对。
     if DW in ever_misled
-        Lach：而且掌柜的有前科。
+        Lach：而且老板有前科。
         Clot：人是会改的嘛。腿长在我身上，走了。
     else
-        Lach：二比一，听掌柜的。
+        Lach：二比一，听老板的。
 
 part refused
     Lach：被拒绝了。很好，这说明你也有意见。
