@@ -213,7 +213,7 @@ private:
     double _flushWait = 0;
 };
 
-// Plays the late day to its end. Each kind of screen on the way is drawn too, and the slowest reported.
+// Plays the late day to its end. Each kind of screen on the way is drawn too, and its frame reported.
 void StoryStep(benchmark::State& state) {
     if (!lateDayPlay)
         lateDayPlay.emplace();
@@ -242,11 +242,8 @@ void StoryStep(benchmark::State& state) {
     state.counters["wall_p95_ms"] = milliseconds(clock.wall, 0.95);
     state.counters["flush_p95_ms"] = milliseconds(clock.flush, 0.95);
     state.counters["peak_MiB"] = MebibytesOf("VmHWM");
-    const auto slowest = std::ranges::max_element(drawSeconds, {}, &decltype(drawSeconds)::value_type::second);
-    if (slowest != drawSeconds.end()) {
-        state.counters["slowest_frame_ms"] = slowest->second * Milli;
-        state.SetLabel("slowest frame: " + slowest->first);
-    }
+    for (const auto& [screen, seconds] : drawSeconds)
+        state.counters[screen + "_ms"] = seconds * Milli;
 }
 BENCHMARK(StoryStep)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
