@@ -144,15 +144,15 @@ struct LateDay {
 
 std::optional<LateDay> lateDayPlay;
 
-// The median of a few times, once the pictures and glyphs are ready.
+// The median CPU of a few times, once the pictures and glyphs are ready, since the machine may be busy.
 double DrawSeconds() {
     constexpr int Times = 5;
     Application::Current().Draw();
     std::vector<double> seconds;
     for (int time = 0; time < Times; ++time) {
-        const double start = WallSeconds();
+        const double start = ThreadSeconds();
         Application::Current().Draw();
-        seconds.push_back(WallSeconds() - start);
+        seconds.push_back(ThreadSeconds() - start);
     }
     return Percentile(seconds, 0.5);
 }
