@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 namespace bench {
@@ -28,6 +29,7 @@ double MebibytesOf(std::string_view field) {
 }
 
 void ResetPeakMemory() {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 

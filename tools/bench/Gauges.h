@@ -10,7 +10,8 @@ namespace bench {
 double ThreadSeconds();
 double WallSeconds();
 
-// From /proc/self/status: "VmRSS" is the memory in use now, "VmHWM" the most since the last ResetPeakMemory.
+// From /proc/self/status: "VmRSS" is the memory in use now, "VmHWM" the most since the last ResetPeakMemory, which
+// first gives back what was freed, so that what came before counts as little as it can.
 double MebibytesOf(std::string_view field);
 void ResetPeakMemory();
 

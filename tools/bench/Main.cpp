@@ -63,6 +63,9 @@ void Launch(benchmark::State& state) {
     const ScratchFolder data;
     std::optional<Game> game;
     for (auto _ : state) {
+        state.PauseTiming();
+        ResetPeakMemory();
+        state.ResumeTiming();
         game.emplace(data.Path());
         game->application.Step();
         game->application.Draw();
