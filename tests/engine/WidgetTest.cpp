@@ -6,6 +6,7 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/MeshGraphic.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -217,6 +218,16 @@ TEST_F(WidgetTest, PicturesAreSlicedTintedGreyedAndClipped) {
     mask.Add<CanvasGroup>().alpha = 0.5f;
     image.material = Material::Grey;
     EXPECT_THAT(Backend().PixelAt(Centre - Vec2{50, 0}), IsColor(Color::Grey(0.29f)));
+}
+
+TEST_F(WidgetTest, GlyphsTakeTheirLabelsColourAndFade) {
+    Text& label = root->AddChild("Label", Placement::At({}, {400, 400})).Add<Text>("■", 300);
+    label.color = {1, 0, 0};
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{1, 0, 0}));
+    label.color = {0, 0, 1};
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{0, 0, 1}));
+    root->Add<CanvasGroup>().alpha = 0.5f;
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{0, 0, 0.5f}));
 }
 
 } // namespace

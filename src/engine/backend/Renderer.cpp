@@ -31,6 +31,16 @@ SDL_Rect ToSdl(const Rect& area, int screenHeight) {
     return {left, screenHeight - top, RoundToEven(area.max.x) - left, top - RoundToEven(area.min.y)};
 }
 
+// As SDL modulates a texture's colour when it draws it.
+void Tint(Bitmap& bitmap, SDL_Color tint) {
+    const auto channel = [](std::uint32_t pixel, int shift, Uint8 level) {
+        return ((pixel >> shift & 0xFF) * level / 255) << shift;
+    };
+    for (std::uint32_t& pixel : bitmap.pixels)
+        pixel =
+            (pixel & 0xFF000000) | channel(pixel, 16, tint.r) | channel(pixel, 8, tint.g) | channel(pixel, 0, tint.b);
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
@@ -105,16 +115,18 @@ void Renderer::Draw(const draw::Picture& picture, Color color) {
 }
 
 void Renderer::Draw(const draw::Glyph& glyph, Color color) {
-    const auto [entry, isNew] =
-        _glyphs.try_emplace({glyph.font, glyph.code, glyph.pixelSize, glyph.bold, glyph.italic});
+    const SDL_Color tint = ToSdl(color);
+    const auto [entry, isNew] = _glyphs.try_emplace({glyph.font, glyph.code, glyph.pixelSize, glyph.bold, glyph.italic,
+                                                     Uint32{tint.r} << 16 | tint.g << 8 | tint.b});
     Texture& texture = entry->second;
     if (isNew) {
-        const Font::GlyphImage image = glyph.font->Render(glyph);
+        Font::GlyphImage image = glyph.font->Render(glyph);
+        Tint(image.bitmap, tint);
         texture = Upload(image.bitmap);
         texture.topLeft = image.topLeft;
     }
     const Vec2i corner = Vec2i{RoundToEven(glyph.pen.x), RoundToEven(glyph.pen.y)} + texture.topLeft;
-    Copy(texture, {corner.x, _screenSize.y - corner.y}, color);
+    Copy(texture, {corner.x, _screenSize.y - corner.y}, {1, 1, 1, color.a});
 }
 
 void Renderer::Draw(const draw::Triangle& triangle, Color color) {

@@ -10,7 +10,8 @@
 namespace engine {
 
 // Draws lists through an SDL renderer, with or without a GPU. Pictures and glyphs are kept as textures of exactly
-// their size on screen; those that were not shown for longest make room for new ones.
+// their size on screen, glyphs in their colour too, since tinting as it draws is slow without a GPU. Those that were
+// not shown for longest make room for new ones.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* renderer);
@@ -29,7 +30,7 @@ private:
         std::uint64_t lastDrawn = 0;
     };
     using PictureKey = std::tuple<std::uint64_t, int, int, float, float, float, float, float, Material>;
-    using GlyphKey = std::tuple<const Font*, char32_t, int, bool, bool>;
+    using GlyphKey = std::tuple<const Font*, char32_t, int, bool, bool, std::uint32_t>;
 
     std::span<const draw::Command> Visible(const DrawList& list);
     void Draw(const draw::Fill& fill, Color color);

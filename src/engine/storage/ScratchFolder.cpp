@@ -8,11 +8,13 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-ScratchFolder::ScratchFolder() {
-    const fs::path base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
-    std::string pattern = base / "dungeon27-XXXXXX";
+ScratchFolder::ScratchFolder(const fs::path& base) {
+    const fs::path parent = !base.empty()                  ? base
+                            : fs::is_directory("/dev/shm") ? "/dev/shm"
+                                                           : fs::temp_directory_path();
+    std::string pattern = parent / "dungeon27-XXXXXX";
     if (!mkdtemp(pattern.data()))
-        throw FileError("Cannot make a scratch folder in " + base.string());
+        throw FileError("Cannot make a scratch folder in " + parent.string());
     _path = pattern;
 }
 

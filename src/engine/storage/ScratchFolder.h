@@ -8,8 +8,8 @@ namespace engine {
 // offers that, since every step of the game flushes a save.
 class ScratchFolder {
 public:
-    // Throws when it cannot be made.
-    ScratchFolder();
+    // Throws when it cannot be made. A base folder, such as one on the disk, is used instead of memory.
+    explicit ScratchFolder(const std::filesystem::path& base = {});
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     ~ScratchFolder();
