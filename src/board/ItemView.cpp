@@ -23,8 +23,6 @@ namespace {
 constexpr float GhostAlpha = 0.75f;
 constexpr Color RestingTint = Color::Grey(0.38f);
 constexpr Color BodyShade = Color::Grey(0.36f);
-constexpr Color FitsTint{0.4f, 1, 0.4f};
-constexpr Color BlockedTint{1, 0.4f, 0.4f};
 
 constexpr Placement FromCorner(Vec2 position = {}, Vec2 size = {}) {
     return Placement::Anchored(Anchor::BottomLeft, position, size);
@@ -208,7 +206,7 @@ void ItemView::OnFollow(Vec2 point) {
     if (Board->CanPlace(*Def, origin, _item->Rotation, Item()))
         _targetOrigin = origin;
     for (BackpackCell* cell : Board->CellsUnder(*Def, origin, _item->Rotation))
-        cell->Image->color = (_targetOrigin ? FitsTint : BlockedTint).WithAlpha(cell->Image->color.a);
+        cell->Image->color = (_targetOrigin ? Theme::Fits : Theme::Blocked).WithAlpha(cell->Image->color.a);
 }
 
 void ItemView::OnRotate() {

@@ -67,8 +67,11 @@ void AddCommand(Node& buttons, int slot, const std::string& group, const std::st
 
 // A tab that hangs from the bar, over whatever screen lies below.
 Text& AddRevengeWarning(Node& hud) {
-    Node& tab = hud.AddChild("RevengeTab", Placement::Anchored(Anchor::Top, {328, 2 - Theme::TopBarHeight}, {0, 38}));
-    tab.Add<Image>(Color{0.2f, 0.04f, 0.03f, 0.94f}).catchesPointer = false;
+    Node& tab = hud.AddChild("RevengeTab", Placement::Anchored(Anchor::Top, {328, 2 - Theme::TopBarHeight}, {0, 42}));
+    // A gilt edge on three sides, as the bar's own trim.
+    tab.Add<Image>(Theme::BrightGold.WithAlpha(0.75f)).catchesPointer = false;
+    tab.AddChild("Fill", Placement::Stretch({2, 2, 0, 2})).Add<Image>(Color{0.2f, 0.04f, 0.03f, 0.96f}).catchesPointer =
+        false;
     tab.SetActive(false);
     Text& warning = Widgets::AddLabel(tab, "RevengeWarning", Placement::Stretch(), "", {.color = Theme::Warning});
     warning.wrap = false;

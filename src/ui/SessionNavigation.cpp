@@ -120,6 +120,7 @@ void SessionNavigation::Confirm(const std::string& message, std::function<void()
     State().current = dialog;
 
     root.AddChild("Dim").Add<Image>(Theme::Dim.WithAlpha(DialogDimAlpha));
+    Widgets::AddSurface(root, "Box", Placement::At({0, -10}, {1040, 400}), Widgets::Surface::Frame);
     CreateText(root, "Message", message, 34).GetNode().rect = Placement::At({0, 75}, {930, 210});
     Button& accept = MakeButton(root, "Accept", confirmLabel, -185, -110, 330, 110);
     Button& cancel = MakeButton(root, "Cancel", cancelLabel, 185, -110, 330, 110);
