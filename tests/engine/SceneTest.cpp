@@ -67,6 +67,7 @@ protected:
     void OnDisable() override { _trace.push_back("disable"); }
     void OnDestroy() override { _trace.push_back("destroy"); }
     void OnPause(bool paused) override { _trace.push_back(paused ? "pause" : "resume"); }
+    void OnAppFocus(bool focused) override { _trace.push_back(focused ? "focus" : "blur"); }
     void OnQuit() override { _trace.push_back("quit"); }
     void OnCollision(Node& other) override { _trace.push_back("hit " + other.name); }
 };
@@ -213,11 +214,37 @@ TEST_F(SceneTest, PauseQuitAndCollisionsReachComponents) {
 
     player.rect.position.x = 5;
     Step(3);
+    Send(Lifecycle::FocusLost);
     Send(Lifecycle::Paused);
     Send(Lifecycle::Resumed);
+    Send(Lifecycle::FocusGained);
     Send(Lifecycle::Quit);
-    EXPECT_THAT(trace, ElementsAre("hit Player", "pause", "resume", "quit"));
+    EXPECT_THAT(trace, ElementsAre("hit Player", "blur", "pause", "resume", "focus", "quit"));
     EXPECT_TRUE(App().HasQuit());
+}
+
+TEST_F(SceneTest, BothCollidersHearOfEachMeetingAndADisabledOneOfNone) {
+    Node& item = AddProbe<LifecycleProbe>().GetNode();
+    item.rect = Placement::At({}, {10, 10});
+    Collider& itemCollider = item.Add<Collider>();
+    Node& player = Scenes::CreateRoot("Player");
+    player.Add<LifecycleProbe>(trace);
+    player.Add<Collider>();
+    const auto meet = [&](float x) {
+        player.rect = Placement::At({x, 0}, {10, 10});
+        Step(2);
+        return Take();
+    };
+    meet(20);
+
+    EXPECT_THAT(meet(5), testing::UnorderedElementsAre("hit Player", "hit Probe"));
+    EXPECT_THAT(meet(10), IsEmpty()); // edges that only touch do not overlap
+    EXPECT_THAT(meet(-5), testing::UnorderedElementsAre("hit Player", "hit Probe"));
+    itemCollider.SetEnabled(false);
+    meet(20);
+    EXPECT_THAT(meet(0), IsEmpty());
+    itemCollider.SetEnabled(true);
+    EXPECT_THAT(meet(0), testing::UnorderedElementsAre("hit Player", "hit Probe"));
 }
 
 TEST_F(SceneTest, AnchorsAndCanvasScalingPlaceNodesOnEveryScreenShape) {
