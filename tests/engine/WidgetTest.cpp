@@ -123,6 +123,77 @@ TEST_F(WidgetTest, ASwipeScrollsWithInertiaInsteadOfClickingAndHiddenRowsAreNotH
     EXPECT_THAT(clicks, ElementsAre("8"));
 }
 
+TEST_F(WidgetTest, AFingerWithinTheDragThresholdClicksAndADragKeepsTheFingerOutsideItsNode) {
+    ScrollView& view = AddList();
+    const Vec2 row = Find("1").ScreenBounds().Centre();
+    for (const float slide : {9.0f, 11.0f}) {
+        Press(row);
+        MoveTo(row + Vec2{0, slide});
+        Release(row + Vec2{0, slide});
+    }
+    EXPECT_THAT(clicks, ElementsAre("1"));
+    EXPECT_EQ(view.VerticalPosition(), 1);
+
+    // The travel up to the threshold does not scroll; the rest does, far to the side of the list too.
+    Press(row);
+    MoveTo(row + Vec2{0, 20});
+    MoveTo(row + Vec2{600, 60});
+    EXPECT_NEAR(view.VerticalPosition(), 1 - 40.0f / 700, 0.001f);
+    Send(Touch{0, TouchPhase::Cancelled, row + Vec2{600, 60}});
+    EXPECT_THAT(clicks, ElementsAre("1"));
+}
+
+TEST_F(WidgetTest, AButtonShowsTheColourOfEachStateAndAGroupCanDisableIt) {
+    Button& button = AddButton(*root, "Button");
+    button.colors = {.normal = Color::White(),
+                     .pressed = Color{1, 0, 0},
+                     .selected = Color{0, 1, 0},
+                     .disabled = Color{0, 0, 1},
+                     .fadeSeconds = 0};
+    Step();
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color::White()));
+    Press(Centre);
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{1, 0, 0}));
+    Release(Centre);
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{0, 1, 0}));
+
+    root->Add<CanvasGroup>().interactable = false;
+    Step();
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{0, 0, 1}));
+    PressKey(Key::Return);
+    Tap(Centre);
+    EXPECT_THAT(clicks, ElementsAre("Button"));
+}
+
+TEST_F(WidgetTest, ADropdownListClosesOnATapElsewhereAndIsWorkedByKeys) {
+    Node& node = root->AddChild("Dropdown", Placement::At({}, {400, 80}));
+    node.Add<Image>();
+    Dropdown& dropdown = node.Add<Dropdown>();
+    dropdown.options = {"窗口", "全屏", "无边框"};
+    std::vector<int> changes;
+    dropdown.changed.Connect(&node, [&](int value) { changes.push_back(value); });
+
+    Tap(dropdown);
+    ASSERT_TRUE(TryFind("DropdownList"));
+    Tap({100, 100});
+    EXPECT_FALSE(TryFind("DropdownList"));
+
+    Focus::Set(dropdown);
+    PressKey(Key::Return);
+    ASSERT_TRUE(TryFind("DropdownList"));
+    PressKey(Key::Down);
+    PressKey(Key::Down);
+    PressKey(Key::Return);
+    EXPECT_FALSE(TryFind("DropdownList"));
+    EXPECT_EQ(Focus::Current(), &node);
+
+    dropdown.interactable = false;
+    Tap(dropdown);
+    PressKey(Key::Return);
+    EXPECT_FALSE(TryFind("DropdownList"));
+    EXPECT_THAT(changes, ElementsAre(2));
+}
+
 TEST_F(WidgetTest, KeysMoveTheFocusAndSubmitButNeverUnderACover) {
     ScrollView& view = AddList();
     Focus::Set(&Find("0"));
@@ -175,6 +246,23 @@ TEST_F(WidgetTest, TagsStyleTheTextEvenBeforeTheyAreClosed) {
     EXPECT_EQ(layout.glyphs[4].fontSize, 20);
     EXPECT_THAT(*layout.glyphs[4].color, IsColor(Color{1, 0, 0}));
     EXPECT_FLOAT_EQ(layout.size.y, 26);
+}
+
+TEST_F(WidgetTest, AGlyphDrawnBeforeTakesItsNewColourAndSize) {
+    constexpr char32_t Block = U'\u2588';
+    ASSERT_TRUE(Font::Get({}).HasGlyph(Block));
+    Text& label = root->AddChild("Label", Placement::At({}, {400, 400})).Add<Text>("\u2588", 200);
+    label.color = Color{1, 0, 0};
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{1, 0, 0}));
+    label.color = Color{0, 1, 0};
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{0, 1, 0}));
+    label.fontSize = 40;
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{0, 1, 0}));
+    for (const float side : {-60.0f, 60.0f})
+        EXPECT_THAT(Backend().PixelAt(Centre + Vec2{side, 0}), IsColor(Color::Black()));
+    label.fontSize = 200;
+    for (const float side : {-60.0f, 60.0f})
+        EXPECT_THAT(Backend().PixelAt(Centre + Vec2{side, 0}), IsColor(Color{0, 1, 0}));
 }
 
 TEST_F(WidgetTest, ARowGrowsWithItsWrappedLabel) {
