@@ -131,6 +131,10 @@ TEST_F(WidgetTest, AFingerWithinTheDragThresholdClicksAndADragKeepsTheFingerOuts
         MoveTo(row + Vec2{0, slide});
         Release(row + Vec2{0, slide});
     }
+    // Only the primary button scrolls.
+    for (const auto& [phase, rise] :
+         {std::pair{TouchPhase::Began, 0}, {TouchPhase::Moved, 20}, {TouchPhase::Moved, 60}, {TouchPhase::Ended, 60}})
+        Send(Touch{Touch::MouseFinger, phase, row + Vec2{0, static_cast<float>(rise)}, PointerButton::Secondary});
     EXPECT_THAT(clicks, ElementsAre("1"));
     EXPECT_EQ(view.VerticalPosition(), 1);
 
