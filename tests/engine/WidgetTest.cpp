@@ -293,6 +293,29 @@ TEST_F(WidgetTest, AWidgetThatFailsToDrawIsLoggedAndTheRestIsDrawn) {
     EXPECT_THAT(TakeLog(Log::Level::Error), testing::SizeIs(1));
 }
 
+TEST_F(WidgetTest, APictureKeepsItsAspectOrCoversItsRectangleCroppedAndAnOutlineSurroundsIt) {
+    // Twice as wide as tall, in a square of 200.
+    const SpritePtr wide = Sprite::FromPixels("", {{2, 1}, {0xFFFF0000, 0xFFFF0000}});
+    Image& image = root->AddChild("Image", Placement::At({}, {200, 200})).Add<Image>(wide, Image::Fit::KeepAspect);
+    EXPECT_THAT(Backend().PixelAt(Centre + Vec2{0, 45}), IsColor(Color{1, 0, 0}));
+    EXPECT_THAT(Backend().PixelAt(Centre + Vec2{0, 55}), IsColor(Color::Black()));
+
+    image.fit = Image::Fit::Cover;
+    EXPECT_THAT(Backend().PixelAt(Centre + Vec2{0, 95}), IsColor(Color{1, 0, 0}));
+    EXPECT_THAT(Backend().PixelAt(Centre + Vec2{105, 0}), IsColor(Color::Black()));
+
+    image.fit = Image::Fit::KeepAspect;
+    Outline& outline = image.GetNode().Add<Outline>();
+    outline.color = Color{0, 0, 1};
+    outline.offset = {4, 4};
+    for (const Vec2 beside : {Vec2{102, 0}, Vec2{0, 52}, Vec2{-102, -52}})
+        EXPECT_THAT(Backend().PixelAt(Centre + beside), IsColor(Color{0, 0, 1}));
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{1, 0, 0}));
+    EXPECT_THAT(Backend().PixelAt(Centre + Vec2{108, 0}), IsColor(Color::Black()));
+    outline.SetEnabled(false);
+    EXPECT_THAT(Backend().PixelAt(Centre + Vec2{102, 0}), IsColor(Color::Black()));
+}
+
 TEST_F(WidgetTest, PicturesAreSlicedTintedGreyedAndClipped) {
     // A red border one pixel wide around a green middle.
     Bitmap pixels{{3, 3}, std::vector<std::uint32_t>(9, 0xFFFF0000)};
