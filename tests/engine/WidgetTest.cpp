@@ -212,6 +212,30 @@ TEST_F(WidgetTest, KeysMoveTheFocusAndSubmitButNeverUnderACover) {
     EXPECT_THAT(clicks, ElementsAre("4"));
 }
 
+TEST_F(WidgetTest, ExplicitLinksLeadTheFocusPastNearerControlsButNeverToAHiddenOne) {
+    Button& a = AddButton(*root, "A", {-400, 0});
+    Button& b = AddButton(*root, "B");
+    Button& c = AddButton(*root, "C", {400, 0});
+    a.navigation = {.mode = Navigation::Mode::Explicit, .right = c};
+    c.navigation = {.mode = Navigation::Mode::Explicit, .left = b};
+    std::vector<std::string> seen;
+    EventRelay& relay = c.GetNode().Add<EventRelay>();
+    relay.selected.Connect(&relay, [&] { seen.push_back("selected"); });
+    relay.deselected.Connect(&relay, [&] { seen.push_back("deselected"); });
+
+    Focus::Set(a);
+    PressKey(Key::Right);
+    PressKey(Key::Up);
+    b.GetNode().SetActive(false);
+    PressKey(Key::Left);
+    EXPECT_EQ(Focus::Current(), &c.GetNode());
+    b.GetNode().SetActive(true);
+    PressKey(Key::Left);
+    PressKey(Key::Return);
+    EXPECT_THAT(clicks, ElementsAre("B"));
+    EXPECT_THAT(seen, ElementsAre("selected", "deselected"));
+}
+
 TEST_F(WidgetTest, SlidersTogglesAndDropdownsFollowTouches) {
     const auto place = [this](float y) -> Node& {
         return root->AddChild("Control", Placement::At({0, y}, {400, 80})).Add<Image>().GetNode();

@@ -90,4 +90,14 @@ TEST_F(WindowBackendTest, HidingTheWindowPausesAndATerminationSignalQuits) {
     EXPECT_THAT(Take<Lifecycle>(), ElementsAre(Lifecycle::Paused, Lifecycle::Resumed, Lifecycle::Quit));
 }
 
+TEST_F(WindowBackendTest, TheScreenFollowsTheWindowsSizeAndMode) {
+    window.SetDisplayMode({800, 600}, false);
+    Take<Lifecycle>();
+    EXPECT_EQ(window.ScreenSize(), (Vec2i{800, 600}));
+    EXPECT_FALSE(window.IsFullScreen());
+    window.SetDisplayMode({800, 600}, true);
+    Take<Lifecycle>();
+    EXPECT_TRUE(window.IsFullScreen());
+}
+
 } // namespace
