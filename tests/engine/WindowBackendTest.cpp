@@ -72,6 +72,17 @@ TEST_F(WindowBackendTest, TheMouseIsOneFingerHeldByTheButtonThatPressedIt) {
                                      Pair(TouchPhase::Ended, PointerButton::Middle)));
 }
 
+TEST_F(WindowBackendTest, LosingTheFocusCancelsTheMouseFingerAndItsLateReleaseIsDropped) {
+    Take<Touch>();
+    PostMouseButton(SDL_BUTTON_LEFT, true);
+    PostWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    PostMouseButton(SDL_BUTTON_LEFT, false);
+    std::vector<TouchPhase> phases;
+    for (const Touch& touch : Take<Touch>())
+        phases.push_back(touch.phase);
+    EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Cancelled));
+}
+
 TEST_F(WindowBackendTest, EscapeAndTheSystemsBackKeyAreTheBackKey) {
     Take<KeyChange>();
     Post(SDL_KEYDOWN, SDLK_ESCAPE);
