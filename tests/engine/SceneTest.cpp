@@ -247,6 +247,35 @@ TEST_F(SceneTest, BothCollidersHearOfEachMeetingAndADisabledOneOfNone) {
     EXPECT_THAT(meet(0), testing::UnorderedElementsAre("hit Player", "hit Probe"));
 }
 
+class LoadHookTest : public SceneTest {
+protected:
+    void StartApplication(Application& application) override {
+        Scenes::Register("First", [this] { trace.push_back("scene"); });
+        application.AddLoadHook([this] { trace.push_back("hook 1"); });
+        application.AddLoadHook([] { throw std::runtime_error("hook failed"); });
+        application.AddLoadHook([this] { trace.push_back("hook 3"); });
+        application.Start("First");
+    }
+};
+
+TEST_F(LoadHookTest, HooksRunInOrderBeforeTheFirstSceneAndOneThatFailsStopsNoOther) {
+    EXPECT_THAT(trace, ElementsAre("hook 1", "hook 3", "scene"));
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("hook failed"));
+}
+
+TEST_F(SceneTest, WhatIsDestroyedWithTheApplicationIsNotDestroyedInPlay) {
+    struct Witness : Component {
+        explicit Witness(Trace& trace) : trace(trace) {}
+        void OnDestroy() override { trace.push_back(Application::IsPlaying() ? "in play" : "torn down"); }
+        Trace& trace;
+    };
+    Scenes::CreateRoot("Gone").Add<Witness>(trace).GetNode().Destroy();
+    Scenes::CreateRoot("Left").Add<Witness>(trace);
+    Step();
+    Launch();
+    EXPECT_THAT(trace, ElementsAre("in play", "torn down"));
+}
+
 TEST_F(SceneTest, AnchorsAndCanvasScalingPlaceNodesOnEveryScreenShape) {
     struct Case {
         Vec2i screen;
