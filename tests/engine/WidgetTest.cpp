@@ -80,6 +80,15 @@ TEST_F(WidgetTest, ATapGoesToTheTopmostCanvasThatCatchesIt) {
     EXPECT_THAT(clicks, ElementsAre("Above", "Below"));
 }
 
+TEST_F(WidgetTest, CanvasesDrawBySortOrderAndACanvasInsideAnotherKeepsItsOwn) {
+    AddCanvas(5).AddChild("Blue").Add<Image>(Color{0, 0, 1});
+    Node& below = AddCanvas(1);
+    below.AddChild("Red").Add<Image>(Color{1, 0, 0});
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{0, 0, 1}));
+    below.AddChild("Inner").Add<Canvas>(10).GetNode().AddChild("Green").Add<Image>(Color{0, 1, 0});
+    EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{0, 1, 0}));
+}
+
 TEST_F(WidgetTest, FingersClickApartAndNeitherACancelNorASlideOffClicks) {
     AddButton(*root, "Left", {-300, 0});
     AddButton(*root, "Right", {300, 0});
@@ -305,6 +314,20 @@ TEST_F(WidgetTest, ARowGrowsWithItsWrappedLabel) {
     Step();
     EXPECT_EQ(label.Size(), (Vec2{100, 78}));
     EXPECT_EQ(row.Size().y, 98);
+}
+
+TEST_F(WidgetTest, AGridFillsRowsFromTheTopCentredAndAsksForTheHeightOfItsRows) {
+    Node& grid = root->AddChild("Grid", Placement::At({}, {330, 10}));
+    grid.Add<GridLayout>(Vec2{100, 50}, Vec2{10, 10});
+    grid.Add<HeightFitter>();
+    for (int cell = 0; cell < 5; ++cell)
+        grid.AddChild(std::to_string(cell));
+    grid.AddChild("Hidden").SetActive(false);
+    Step();
+    const Rect area = grid.ScreenBounds();
+    EXPECT_EQ(area.Height(), 110);
+    EXPECT_EQ(Find("0").ScreenBounds(), (Rect{{area.min.x + 5, area.max.y - 50}, {area.min.x + 105, area.max.y}}));
+    EXPECT_EQ(Find("4").ScreenBounds().min, (Vec2{area.min.x + 115, area.min.y}));
 }
 
 TEST_F(WidgetTest, AWidgetThatFailsToDrawIsLoggedAndTheRestIsDrawn) {
