@@ -271,6 +271,13 @@ TEST_F(WidgetTest, LinesNeverStartWithClosingPunctuationAndUnbreakableRunsAreCut
     EXPECT_THAT(Lines("欢迎来到，地牢“深处”。", 40), ElementsAre(U"欢迎来", U"到，地牢", U"“深", U"处”。"));
     EXPECT_THAT(Lines("！！！！！", 30), ElementsAre(U"！！！", U"！！"));
     EXPECT_THAT(Lines("一\n\n二", 40), ElementsAre(U"一\n", U"\n", U"二"));
+
+    // Also on lines narrower than a run that may not be broken: its closing marks hang over the edge.
+    constexpr std::u32string_view Closing = U"，。、；：？！）》」』”’…";
+    const std::string text = "他说：“地牢（第二十七层）里，有《旧约》、「铁门」和『灯』吗？”没有……！我们走吧。";
+    for (float width = 20; width <= 120; width += 10)
+        for (const std::u32string& line : Lines(text, width))
+            EXPECT_EQ(Closing.find(line.front()), std::u32string_view::npos) << width;
 }
 
 TEST_F(WidgetTest, TagsStyleTheTextEvenBeforeTheyAreClosed) {
