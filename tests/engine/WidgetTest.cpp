@@ -370,6 +370,19 @@ TEST_F(WidgetTest, APictureKeepsItsAspectOrCoversItsRectangleCroppedAndAnOutline
     EXPECT_THAT(Backend().PixelAt(Centre + Vec2{102, 0}), IsColor(Color::Black()));
 }
 
+TEST_F(WidgetTest, AScreenshotIsAnOpaquePngOfTheScreen) {
+    root->AddChild("Red", Placement::Anchored(Anchor::TopLeft, {}, {100, 100})).Add<Image>(Color{1, 0, 0});
+    const auto file = DataFolder() / "shot.png";
+    std::filesystem::create_directories(DataFolder());
+    Backend().SaveScreenshot(file);
+    const SpritePtr shot = Sprite::FromFile(file);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Size(), (Vec2{1920, 1080}));
+    const Bitmap pixels = shot->Decode();
+    EXPECT_EQ(pixels.Row(0)[0], 0xFFFF0000);
+    EXPECT_EQ(pixels.Row(1079)[1919], 0xFF000000);
+}
+
 TEST_F(WidgetTest, PicturesAreSlicedTintedGreyedAndClipped) {
     // A red border one pixel wide around a green middle.
     Bitmap pixels{{3, 3}, std::vector<std::uint32_t>(9, 0xFFFF0000)};
