@@ -337,6 +337,23 @@ TEST_F(WidgetTest, AGridFillsRowsFromTheTopCentredAndAsksForTheHeightOfItsRows) 
     EXPECT_EQ(Find("4").ScreenBounds().min, (Vec2{area.min.x + 115, area.min.y}));
 }
 
+TEST_F(WidgetTest, AMeshIsDrawnInItsNodesSpaceInItsVertexColoursTimesItsTint) {
+    // The half of its rectangle below the diagonal from top left to bottom right.
+    struct LowerHalf : MeshGraphic {
+        void BuildMesh(Mesh& mesh, const Rect& bounds) const override {
+            const Color green{0, 1, 0};
+            mesh.AddTriangle(mesh.AddVertex(bounds.min, green), mesh.AddVertex({bounds.max.x, bounds.min.y}, green),
+                             mesh.AddVertex({bounds.min.x, bounds.max.y}, green));
+        }
+    };
+    LowerHalf& mesh = root->AddChild("Mesh", Placement::At({100, 0}, {200, 200})).Add<LowerHalf>();
+    EXPECT_THAT(Backend().PixelAt(Centre + Vec2{140, -80}), IsColor(Color{0, 1, 0}));
+    EXPECT_THAT(Backend().PixelAt(Centre + Vec2{140, 80}), IsColor(Color::Black()));
+    EXPECT_THAT(Backend().PixelAt(Centre + Vec2{-20, -80}), IsColor(Color::Black()));
+    mesh.tint = Color::White().WithAlpha(0.5f);
+    EXPECT_THAT(Backend().PixelAt(Centre + Vec2{140, -80}), IsColor(Color{0, 0.5f, 0}));
+}
+
 TEST_F(WidgetTest, AWidgetThatFailsToDrawIsLoggedAndTheRestIsDrawn) {
     struct Torn : MeshGraphic {
         void BuildMesh(Mesh& mesh, const Rect&) const override { mesh.AddTriangle(0, 1, 2); }
