@@ -19,8 +19,11 @@ protected:
     static void PostMouseButton(Uint8 button, bool down) {
         SDL_Event event{};
         event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button = {
-            .type = event.type, .button = button, .state = Uint8(down ? SDL_PRESSED : SDL_RELEASED), .x = 10, .y = 20};
+        event.button = {.type = event.type,
+                        .button = button,
+                        .state = static_cast<Uint8>(down ? SDL_PRESSED : SDL_RELEASED),
+                        .x = 10,
+                        .y = 20};
         SDL_PushEvent(&event);
     }
 
