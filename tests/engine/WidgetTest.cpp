@@ -267,6 +267,30 @@ TEST_F(WidgetTest, SlidersTogglesAndDropdownsFollowTouches) {
     EXPECT_FALSE(TryFind("DropdownList"));
 }
 
+TEST_F(WidgetTest, ArrowKeysStepAFocusedSliderAndACheckmarkShowsOnlyWhileItsToggleIsOn) {
+    Node& track = root->AddChild("Slider", Placement::At({0, 100}, {400, 80}));
+    track.Add<Image>();
+    Slider& slider = track.Add<Slider>();
+    slider.fill = track.AddChild("Fill");
+    slider.SetValue(0.5f);
+    Focus::Set(slider);
+    PressKey(Key::Right);
+    PressKey(Key::Right);
+    slider.interactable = false;
+    PressKey(Key::Left);
+    EXPECT_NEAR(slider.Value(), 0.7f, 1e-5f);
+    EXPECT_NEAR(slider.fill->GetFrame().bounds.Width(), 280, 0.01f);
+
+    Node& box = root->AddChild("Toggle", Placement::At({0, -100}, {80, 80}));
+    box.Add<Image>();
+    Toggle& toggle = box.Add<Toggle>();
+    toggle.checkmark = box.AddChild("Check").Add<Image>();
+    Step();
+    EXPECT_FALSE(toggle.checkmark->IsEnabled());
+    Tap(toggle);
+    EXPECT_TRUE(toggle.checkmark->IsEnabled());
+}
+
 TEST_F(WidgetTest, LinesNeverStartWithClosingPunctuationAndUnbreakableRunsAreCut) {
     EXPECT_THAT(Lines("欢迎来到，地牢“深处”。", 40), ElementsAre(U"欢迎来", U"到，地牢", U"“深", U"处”。"));
     EXPECT_THAT(Lines("！！！！！", 30), ElementsAre(U"！！！", U"！！"));
