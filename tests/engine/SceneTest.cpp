@@ -67,6 +67,7 @@ protected:
     void OnDisable() override { _trace.push_back("disable"); }
     void OnDestroy() override { _trace.push_back("destroy"); }
     void OnPause(bool paused) override { _trace.push_back(paused ? "pause" : "resume"); }
+    void OnAppFocus(bool focused) override { _trace.push_back(focused ? "focus" : "blur"); }
     void OnQuit() override { _trace.push_back("quit"); }
     void OnCollision(Node& other) override { _trace.push_back("hit " + other.name); }
 };
@@ -213,11 +214,66 @@ TEST_F(SceneTest, PauseQuitAndCollisionsReachComponents) {
 
     player.rect.position.x = 5;
     Step(3);
+    Send(Lifecycle::FocusLost);
     Send(Lifecycle::Paused);
     Send(Lifecycle::Resumed);
+    Send(Lifecycle::FocusGained);
     Send(Lifecycle::Quit);
-    EXPECT_THAT(trace, ElementsAre("hit Player", "pause", "resume", "quit"));
+    EXPECT_THAT(trace, ElementsAre("hit Player", "blur", "pause", "resume", "focus", "quit"));
     EXPECT_TRUE(App().HasQuit());
+}
+
+TEST_F(SceneTest, BothCollidersHearOfEachMeetingAndADisabledOneOfNone) {
+    Node& item = AddProbe<LifecycleProbe>().GetNode();
+    item.rect = Placement::At({}, {10, 10});
+    Collider& itemCollider = item.Add<Collider>();
+    Node& player = Scenes::CreateRoot("Player");
+    player.Add<LifecycleProbe>(trace);
+    player.Add<Collider>();
+    const auto meet = [&](float x) {
+        player.rect = Placement::At({x, 0}, {10, 10});
+        Step(2);
+        return Take();
+    };
+    meet(20);
+
+    EXPECT_THAT(meet(5), testing::UnorderedElementsAre("hit Player", "hit Probe"));
+    EXPECT_THAT(meet(10), IsEmpty()); // edges that only touch do not overlap
+    EXPECT_THAT(meet(-5), testing::UnorderedElementsAre("hit Player", "hit Probe"));
+    itemCollider.SetEnabled(false);
+    meet(20);
+    EXPECT_THAT(meet(0), IsEmpty());
+    itemCollider.SetEnabled(true);
+    EXPECT_THAT(meet(0), testing::UnorderedElementsAre("hit Player", "hit Probe"));
+}
+
+class LoadHookTest : public SceneTest {
+protected:
+    void StartApplication(Application& application) override {
+        Scenes::Register("First", [this] { trace.push_back("scene"); });
+        application.AddLoadHook([this] { trace.push_back("hook 1"); });
+        application.AddLoadHook([] { throw std::runtime_error("hook failed"); });
+        application.AddLoadHook([this] { trace.push_back("hook 3"); });
+        application.Start("First");
+    }
+};
+
+TEST_F(LoadHookTest, HooksRunInOrderBeforeTheFirstSceneAndOneThatFailsStopsNoOther) {
+    EXPECT_THAT(trace, ElementsAre("hook 1", "hook 3", "scene"));
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("hook failed"));
+}
+
+TEST_F(SceneTest, WhatIsDestroyedWithTheApplicationIsNotDestroyedInPlay) {
+    struct Witness : Component {
+        explicit Witness(Trace& trace) : trace(trace) {}
+        void OnDestroy() override { trace.push_back(Application::IsPlaying() ? "in play" : "torn down"); }
+        Trace& trace;
+    };
+    Scenes::CreateRoot("Gone").Add<Witness>(trace).GetNode().Destroy();
+    Scenes::CreateRoot("Left").Add<Witness>(trace);
+    Step();
+    Launch();
+    EXPECT_THAT(trace, ElementsAre("in play", "torn down"));
 }
 
 TEST_F(SceneTest, AnchorsAndCanvasScalingPlaceNodesOnEveryScreenShape) {

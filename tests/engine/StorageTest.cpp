@@ -5,6 +5,7 @@
 #include "engine/storage/Record.h"
 #include "engine/storage/Resources.h"
 #include "support/EngineTest.h"
+#include "support/ScopedVariable.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -102,7 +103,11 @@ TEST_F(StorageTest, AWriteThatFailsAtAnyStepLeavesThePreviousFileWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 2);
 }
 
-TEST_F(StorageTest, PreferencesAreWrittenOnPauseAndQuitAndADamagedFileGivesTheDefaults) {
+TEST_F(StorageTest, PreferencesAreWrittenOnRequestOnPauseAndQuitAndADamagedFileGivesTheDefaults) {
+    Preferences::SetInt("seen", 1);
+    Preferences::Save();
+    Launch();
+    EXPECT_EQ(Preferences::GetInt("seen", 0), 1);
     Preferences::SetInt("on", 0);
     Send(Lifecycle::Paused);
     Launch();
@@ -154,6 +159,27 @@ TEST_F(StorageTest, AnAddressCannotLeaveTheResourcesFolder) {
     Files::WriteSafely(DataFolder() / "outside.txt", "secret");
     EXPECT_FALSE(Resources::LoadText("../data/outside"));
     EXPECT_FALSE(Resources::LoadText((DataFolder() / "outside").string()));
+}
+
+TEST(DataFolderTest, FollowsXdgDataHomeWhenItIsAnAbsolutePathAndElseTheHomeFolder) {
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        const char* folder; // none when there is no folder at all
+    };
+    for (const Case& c : {Case{"/srv/share", "/home/ann", "/srv/share/dungeon27"},
+                          Case{"share", "/home/ann", "/home/ann/.local/share/dungeon27"},
+                          Case{"", "/home/ann", "/home/ann/.local/share/dungeon27"},
+                          Case{nullptr, "/home/ann", "/home/ann/.local/share/dungeon27"},
+                          Case{"/srv/share", nullptr, "/srv/share/dungeon27"}, Case{nullptr, "", nullptr},
+                          Case{"relative", nullptr, nullptr}}) {
+        const ScopedVariable dataHome("XDG_DATA_HOME", c.dataHome);
+        const ScopedVariable home("HOME", c.home);
+        if (c.folder)
+            EXPECT_EQ(Files::DefaultDataFolder("dungeon27"), c.folder) << c.dataHome;
+        else
+            EXPECT_THROW(Files::DefaultDataFolder("dungeon27"), FileError);
+    }
 }
 
 TEST_F(StorageTest, AMissingFontIsReportedAtLaunch) {

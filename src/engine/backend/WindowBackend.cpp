@@ -41,6 +41,19 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     return found == keys.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::optional<PointerButton> ToButton(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return PointerButton::Primary;
+    case SDL_BUTTON_RIGHT:
+        return PointerButton::Secondary;
+    case SDL_BUTTON_MIDDLE:
+        return PointerButton::Middle;
+    default:
+        return std::nullopt;
+    }
+}
+
 // SDL's video system, started on a real display unless the environment asks for another driver by name.
 struct Video {
     Video() {
@@ -106,7 +119,8 @@ struct WindowBackend::Window {
     void Translate(const SDL_Event& event);
     void TranslateWindow(const SDL_WindowEvent& event);
     void TranslateFinger(const SDL_TouchFingerEvent& event);
-    void AddTouch(int finger, TouchPhase phase, Vec2 position);
+    void TranslateMouseButton(const SDL_MouseButtonEvent& event);
+    void AddTouch(int finger, TouchPhase phase, Vec2 position, PointerButton button = PointerButton::Primary);
     void CancelTouches();
     void SetInBackground(bool background);
 
@@ -119,6 +133,7 @@ struct WindowBackend::Window {
     std::vector<InputEvent> events;
     std::map<int, Vec2> fingersDown;
     Vec2 mouse;
+    PointerButton mouseButton = PointerButton::Primary;
     bool inBackground = false;
     double lastActive = 0;
 };
@@ -147,14 +162,12 @@ void WindowBackend::Window::Translate(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         mouse = MouseAt(event.motion.x, event.motion.y);
         AddTouch(Touch::MouseFinger, fingersDown.contains(Touch::MouseFinger) ? TouchPhase::Moved : TouchPhase::Hovered,
-                 mouse);
+                 mouse, mouseButton);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         mouse = MouseAt(event.button.x, event.button.y);
-        if (event.button.button == SDL_BUTTON_LEFT)
-            AddTouch(Touch::MouseFinger, event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
-                     mouse);
+        TranslateMouseButton(event.button);
         break;
     case SDL_MOUSEWHEEL:
         events.emplace_back(WheelTurn{mouse, event.wheel.preciseY});
@@ -208,12 +221,27 @@ void WindowBackend::Window::TranslateFinger(const SDL_TouchFingerEvent& event) {
     AddTouch(static_cast<int>(event.fingerId & SDL_MAX_SINT32), phase, ToScreen(event.x, event.y));
 }
 
-void WindowBackend::Window::AddTouch(int finger, TouchPhase phase, Vec2 position) {
+// The mouse is one finger. The button that put it down is the one that lifts it; the others count only while no
+// button is down, so that a second button never cuts a drag short.
+void WindowBackend::Window::TranslateMouseButton(const SDL_MouseButtonEvent& event) {
+    const std::optional<PointerButton> button = ToButton(event.button);
+    const bool held = fingersDown.contains(Touch::MouseFinger);
+    if (!button)
+        return;
+    if (event.state == SDL_PRESSED && !held) {
+        mouseButton = *button;
+        AddTouch(Touch::MouseFinger, TouchPhase::Began, mouse, *button);
+    } else if (event.state == SDL_RELEASED && held && *button == mouseButton) {
+        AddTouch(Touch::MouseFinger, TouchPhase::Ended, mouse, *button);
+    }
+}
+
+void WindowBackend::Window::AddTouch(int finger, TouchPhase phase, Vec2 position, PointerButton button) {
     if (phase == TouchPhase::Ended)
         fingersDown.erase(finger);
     else if (phase != TouchPhase::Hovered)
         fingersDown[finger] = position;
-    events.emplace_back(Touch{finger, phase, position});
+    events.emplace_back(Touch{finger, phase, position, button});
 }
 
 // Their releases will go to whoever took the screen.

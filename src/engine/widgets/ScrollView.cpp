@@ -35,7 +35,7 @@ void ScrollView::Reveal(const Node& node) {
 }
 
 void ScrollView::OnBeginDrag(const Pointer& pointer) {
-    if (!IsLive())
+    if (!IsLive() || pointer->button != PointerButton::Primary)
         return;
     _drag = pointer;
     _lastDragY = pointer->position.y;

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Moves its content up and down behind the viewport, by drag, with inertia, or by wheel, and never past the ends. The
-// view's own rectangle catches the pointer. Disabling it stops the scrolling; clipping is the viewport's RectMask.
+// Moves its content up and down behind the viewport, by a primary drag, with inertia, or by wheel, and never past the
+// ends. The view's own rectangle catches the pointer. Disabling it stops the scrolling; clipping is the viewport's
+// RectMask.
 class ScrollView : public Widget, public DragHandler, public WheelHandler {
 public:
     // A child of the viewport.

@@ -4,6 +4,7 @@
 #include "engine/backend/Font.h"
 
 #include <linebreak.h>
+#include <utf8proc.h>
 
 #include <charconv>
 #include <mutex>
@@ -119,6 +120,32 @@ std::vector<char> FindBreaks(const std::vector<Glyph>& glyphs) {
     return breaks;
 }
 
+bool IsClosingPunctuation(char32_t code) {
+    constexpr std::u32string_view NeutralMarks = U"\"'#%&*@\\/";
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(code))) {
+    case UTF8PROC_CATEGORY_PE:
+    case UTF8PROC_CATEGORY_PF:
+        return true;
+    case UTF8PROC_CATEGORY_PO:
+        return NeutralMarks.find(code) == std::u32string_view::npos;
+    default:
+        return false;
+    }
+}
+
+// A run with no place to break is cut where it reaches the edge. Closing punctuation that the cut would put at the
+// start of the next line hangs over the edge instead, unless the line holds nothing but punctuation.
+std::size_t CutRun(const std::vector<Glyph>& glyphs, std::size_t begin, std::size_t at) {
+    std::size_t marks = at;
+    while (marks > begin && IsClosingPunctuation(glyphs[marks - 1].code))
+        --marks;
+    if (marks == begin)
+        return at;
+    while (at < glyphs.size() && IsClosingPunctuation(glyphs[at].code))
+        ++at;
+    return at;
+}
+
 std::size_t FindLineEnd(const std::vector<Glyph>& glyphs, const std::vector<char>& breaks, std::size_t begin,
                         std::optional<float> wrapWidth) {
     constexpr float Tolerance = 0.01f;
@@ -128,9 +155,9 @@ std::size_t FindLineEnd(const std::vector<Glyph>& glyphs, const std::vector<char
         if (glyphs[i].code == '\n')
             return i + 1;
         width += glyphs[i].advance;
-        // A space may hang over the edge. A run with no place to break is cut where it reaches the edge.
+        // A space may hang over the edge.
         if (wrapWidth && width > *wrapWidth + Tolerance && i > begin && glyphs[i].code != ' ')
-            return lastBreak.value_or(i);
+            return lastBreak ? *lastBreak : CutRun(glyphs, begin, i);
         if (breaks[i] == LINEBREAK_ALLOWBREAK)
             lastBreak = i + 1;
     }
