@@ -150,9 +150,16 @@ struct LateDay {
 
 std::optional<LateDay> lateDayPlay;
 
-// The median CPU of a few times, once the pictures and glyphs are ready, since the machine may be busy.
+// From now on the renderer draws whole frames, as on a new screen, until some part of one changes.
+void ForgetFrames() {
+    dynamic_cast<HeadlessBackend&>(Application::Current().GetBackend()).ForgetFrames();
+}
+
+// The median CPU of a few times, once the pictures and glyphs are ready, since the machine may be busy. Every time
+// draws the whole frame.
 double DrawSeconds() {
     constexpr int Times = 5;
+    ForgetFrames();
     Application::Current().Draw();
     std::vector<double> seconds;
     for (int time = 0; time < Times; ++time) {
@@ -196,7 +203,7 @@ private:
     Handle<dungeon::ToastItem> _toast;
 };
 
-// The median CPU of drawing a few frames of a moving toast over the current screen.
+// The median CPU of drawing a few frames of a moving toast over the current screen, once what lies under it is kept.
 double MovingToastSeconds() {
     constexpr int Frames = 9;
     MovingToast toast;
@@ -216,6 +223,7 @@ double MovingToastSeconds() {
 void Frame(benchmark::State& state) {
     if (!lateDayPlay)
         lateDayPlay.emplace();
+    ForgetFrames();
     const double start = WallSeconds();
     Application::Current().Draw();
     state.counters["first_ms"] = (WallSeconds() - start) * Milli;
@@ -230,6 +238,8 @@ void FrameWithToast(benchmark::State& state) {
     if (!lateDayPlay)
         lateDayPlay.emplace();
     MovingToast toast;
+    toast.Advance();
+    Application::Current().Draw();
     for (auto _ : state) {
         state.PauseTiming();
         toast.Advance();
