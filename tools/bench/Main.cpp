@@ -5,15 +5,18 @@
 #include "core/SaveAndLoadManager.h"
 #include "engine/Application.h"
 #include "engine/Strings.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/widgets/Canvas.h"
 #include "playtest/Playthrough.h"
 #include "playtest/Sight.h"
 #include "ui/StartGame.h"
+#include "ui/ToastManager.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <limits>
 #include <map>
 #include <mutex>
 #include <span>
@@ -147,12 +150,68 @@ struct LateDay {
 
 std::optional<LateDay> lateDayPlay;
 
-// The median CPU of a few times, once the pictures and glyphs are ready, since the machine may be busy.
+// From now on the renderer draws whole frames, as on a new screen, until some part of one changes.
+void ForgetFrames() {
+    dynamic_cast<HeadlessBackend&>(Application::Current().GetBackend()).ForgetFrames();
+}
+
+// The median CPU of a few times, once the pictures and glyphs are ready, since the machine may be busy. Every time
+// draws the whole frame.
 double DrawSeconds() {
     constexpr int Times = 5;
+    ForgetFrames();
     Application::Current().Draw();
     std::vector<double> seconds;
     for (int time = 0; time < Times; ++time) {
+        const double start = ThreadSeconds();
+        Application::Current().Draw();
+        seconds.push_back(ThreadSeconds() - start);
+    }
+    return Percentile(seconds, 0.5);
+}
+
+// A toast over whatever shows, that rises, fades and counts up in every frame: one small thing that moves over a
+// still screen, as a window draws it. It draws above every other canvas.
+class MovingToast {
+public:
+    MovingToast() : _root(Scenes::CreateRoot("BenchToast")) {
+        _root.Add<Canvas>(std::numeric_limits<int>::max(), CanvasScaling::Match(0.5f));
+        Node& container = _root.AddChild("Container", Placement::At({0, 120}, {}));
+        const auto* toasts = dungeon::ToastManager::Instance();
+        _toast = dungeon::ToastItem::Create(container, toasts ? toasts->style : dungeon::ToastStyle{});
+        Restart();
+    }
+    ~MovingToast() {
+        _root.SetActive(false);
+        _root.Destroy();
+    }
+    MovingToast(const MovingToast&) = delete;
+    MovingToast& operator=(const MovingToast&) = delete;
+
+    // Lays the next frame out, ready to draw.
+    void Advance() {
+        if (!_toast->Advance())
+            Restart();
+        _toast->Merge("已保存");
+        Canvas::UpdateAll();
+    }
+
+private:
+    void Restart() { _toast->Init("bench", "已保存", 1, {}); }
+
+    Node& _root;
+    Handle<dungeon::ToastItem> _toast;
+};
+
+// The median CPU of drawing a few frames of a moving toast over the current screen, once what lies under it is kept.
+double MovingToastSeconds() {
+    constexpr int Frames = 9;
+    MovingToast toast;
+    toast.Advance();
+    Application::Current().Draw();
+    std::vector<double> seconds;
+    for (int frame = 0; frame < Frames; ++frame) {
+        toast.Advance();
         const double start = ThreadSeconds();
         Application::Current().Draw();
         seconds.push_back(ThreadSeconds() - start);
@@ -164,6 +223,7 @@ double DrawSeconds() {
 void Frame(benchmark::State& state) {
     if (!lateDayPlay)
         lateDayPlay.emplace();
+    ForgetFrames();
     const double start = WallSeconds();
     Application::Current().Draw();
     state.counters["first_ms"] = (WallSeconds() - start) * Milli;
@@ -172,6 +232,23 @@ void Frame(benchmark::State& state) {
     state.SetLabel(fmt::format("{} on day {}", playtest::Sight::InFront().name, lateDay));
 }
 BENCHMARK(Frame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same screen, with a toast moving over it.
+void FrameWithToast(benchmark::State& state) {
+    if (!lateDayPlay)
+        lateDayPlay.emplace();
+    MovingToast toast;
+    toast.Advance();
+    Application::Current().Draw();
+    for (auto _ : state) {
+        state.PauseTiming();
+        toast.Advance();
+        state.ResumeTiming();
+        Application::Current().Draw();
+    }
+    state.SetLabel(fmt::format("{} on day {}", playtest::Sight::InFront().name, lateDay));
+}
+BENCHMARK(FrameWithToast)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Each frame in which the game saved: the CPU from the end of the frame before, and how long its flushes waited.
 class StepClock : public Tracked {
@@ -223,12 +300,14 @@ void StoryStep(benchmark::State& state) {
     playtest::Playthrough& playthrough = *lateDayPlay->playthrough;
     StepClock clock;
     std::map<std::string, double> drawSeconds;
+    std::map<std::string, double> toastSeconds;
     ResetPeakMemory();
     for (auto _ : state)
         while (playthrough.Move() && playthrough.Result().day <= lateDay) {
             const std::string screen = playtest::Sight::InFront().name;
             if (!drawSeconds.contains(screen)) {
                 drawSeconds[screen] = DrawSeconds();
+                toastSeconds[screen] = MovingToastSeconds();
                 clock.Restart();
             }
         }
@@ -247,6 +326,8 @@ void StoryStep(benchmark::State& state) {
     state.counters["peak_MiB"] = MebibytesOf("VmHWM");
     for (const auto& [screen, seconds] : drawSeconds)
         state.counters[screen + "_ms"] = seconds * Milli;
+    for (const auto& [screen, seconds] : toastSeconds)
+        state.counters[screen + "_toast_ms"] = seconds * Milli;
 }
 BENCHMARK(StoryStep)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 

@@ -39,6 +39,20 @@ Color HeadlessBackend::PixelAt(Vec2 point) {
     return {level(16), level(8), level(0)};
 }
 
+const Bitmap& HeadlessBackend::LastFrame() const {
+    static const Bitmap Nothing;
+    return _renderer ? _renderer->screen : Nothing;
+}
+
+void HeadlessBackend::ForgetFrames() {
+    if (_renderer)
+        _renderer->renderer.ForgetFrames();
+}
+
+std::size_t HeadlessBackend::KeptCommands() const {
+    return _renderer ? _renderer->renderer.KeptCommands() : 0;
+}
+
 std::vector<InputEvent> HeadlessBackend::BeginFrame() {
     _now += _frameSeconds;
     return std::exchange(_events, {});

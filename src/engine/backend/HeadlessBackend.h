@@ -8,6 +8,7 @@
 namespace engine {
 
 class SoftwareRenderer;
+struct Bitmap;
 
 // No window: a virtual clock that moves one step a frame, injected input and a fixed seed. It draws only on request.
 class HeadlessBackend : public Backend {
@@ -23,6 +24,12 @@ public:
     // Both draw the application's current state first.
     void SaveScreenshot(const std::filesystem::path& png);
     Color PixelAt(Vec2 point);
+    // What the last list presented left on the screen, without drawing again.
+    const Bitmap& LastFrame() const;
+    // The next frames are drawn whole, without what was kept from the frames before: the cost of a whole frame.
+    void ForgetFrames();
+    // How many commands at the start of the next list can be copied rather than drawn.
+    std::size_t KeptCommands() const;
 
     std::vector<InputEvent> BeginFrame() override;
     double Now() const override { return _now; }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -15,8 +16,23 @@ namespace {
 constexpr std::size_t PictureScreens = 10;
 constexpr std::size_t GlyphScreens = 2;
 
+// Commands are kept when drawing them costs more pixels than this many screens. Without a GPU, copying a screen costs
+// about a sixth of blending one, and a glyph about as much as copying this many pixels.
+constexpr double KeepingWorth = 2;
+constexpr double GlyphCost = 20000;
+
 std::size_t Area(Vec2i size) {
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+}
+
+Rect Bounds(const draw::Triangle& triangle) {
+    Rect bounds{triangle.corners[0].position, triangle.corners[0].position};
+    for (const Vertex& corner : triangle.corners) {
+        const Vec2 at = corner.position;
+        bounds = {{std::min(bounds.min.x, at.x), std::min(bounds.min.y, at.y)},
+                  {std::max(bounds.max.x, at.x), std::max(bounds.max.y, at.y)}};
+    }
+    return bounds;
 }
 
 SDL_Color ToSdl(Color color) {
@@ -43,25 +59,26 @@ void Tint(Bitmap& bitmap, SDL_Color tint) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer), _canKeep(SDL_RenderTargetSupported(renderer)) {
     if (!renderer)
         sdl::Fail("Cannot draw");
 }
 
 void Renderer::Draw(const DrawList& list, Vec2i screenSize) {
+    if (screenSize != _screenSize)
+        ForgetFrames();
     _screenSize = screenSize;
     ++_drawCount;
-    SDL_RenderSetClipRect(_renderer.get(), nullptr);
 
-    std::optional<Rect> clip;
-    for (const draw::Command& command : Visible(list)) {
-        if (std::exchange(clip, command.clip) != command.clip) {
-            const SDL_Rect area = ToSdl(command.clip, _screenSize.y);
-            SDL_RenderSetClipRect(_renderer.get(), &area);
-        }
-        std::visit([&](const auto& shape) { Draw(shape, command.color); }, command.shape);
-    }
+    const std::span<const draw::Command> visible = Visible(list);
+    const std::size_t kept = Keep(visible);
+    if (kept > 0)
+        CopyKept();
+    else if (visible.empty() || !CoversScreen(visible.front()))
+        Clear();
+    Draw(visible.subspan(kept));
     SDL_RenderFlush(_renderer.get());
+    _lastVisible.assign(visible.begin(), visible.end());
 
     if (std::exchange(_uploaded, false)) {
         Evict(_pictures, PictureScreens * Area(screenSize));
@@ -74,29 +91,130 @@ void Renderer::Present() {
 }
 
 void Renderer::DropTextures() {
+    ForgetFrames();
     _pictures.clear();
     _glyphs.clear();
 }
 
-// Skips everything under the last command that hides the whole screen. Without one, clears the screen.
+void Renderer::ForgetFrames() {
+    _kept = {};
+    _lastVisible.clear();
+}
+
+// Skips everything under the last command that hides the whole screen.
 std::span<const draw::Command> Renderer::Visible(const DrawList& list) {
-    const auto coversScreen = [this](const Rect& area) {
-        const SDL_Rect pixels = ToSdl(area, _screenSize.y);
-        return pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.w >= _screenSize.x &&
-               pixels.y + pixels.h >= _screenSize.y;
-    };
-    for (std::size_t i = list.commands.size(); i-- > 0;) {
-        const draw::Command& command = list.commands[i];
-        const auto* fill = std::get_if<draw::Fill>(&command.shape);
-        const auto* picture = std::get_if<draw::Picture>(&command.shape);
-        if ((fill || picture) && command.color.a >= 1 &&
-            coversScreen(command.clip.Intersection(fill ? fill->area : picture->area)) &&
-            (fill || TextureOf(*picture).opaque))
+    for (std::size_t i = list.commands.size(); i-- > 0;)
+        if (CoversScreen(list.commands[i]))
             return std::span(list.commands).subspan(i);
+    return list.commands;
+}
+
+bool Renderer::CoversScreen(const draw::Command& command) {
+    const auto* fill = std::get_if<draw::Fill>(&command.shape);
+    const auto* picture = std::get_if<draw::Picture>(&command.shape);
+    if ((!fill && !picture) || command.color.a < 1)
+        return false;
+    const SDL_Rect pixels = ToSdl(command.clip.Intersection(fill ? fill->area : picture->area), _screenSize.y);
+    return pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.w >= _screenSize.x &&
+           pixels.y + pixels.h >= _screenSize.y && (fill || TextureOf(*picture).opaque);
+}
+
+// How many of the visible commands the kept texture holds, drawing them into it first where that pays. What lies under
+// the first command that differs from the last frame is kept when drawing it costs well over copying a screen, and
+// what is kept grows when more stays the same above it. A frame just like the last tells nothing of what will change,
+// so it keeps nothing new: a still screen drawn again costs a whole frame.
+std::size_t Renderer::Keep(std::span<const draw::Command> visible) {
+    const std::span<const draw::Command> held = _kept.commands;
+    const bool reused =
+        !held.empty() && visible.size() >= held.size() && std::ranges::equal(visible.first(held.size()), held);
+    const std::size_t kept = reused ? held.size() : 0;
+    Touch(visible.first(kept));
+
+    const std::size_t unchanged =
+        static_cast<std::size_t>(std::ranges::mismatch(visible, _lastVisible).in1 - visible.begin());
+    if (!_canKeep || unchanged == visible.size() || unchanged <= kept ||
+        Cost(visible.subspan(kept, unchanged - kept)) < KeepingWorth * static_cast<double>(Area(_screenSize)))
+        return kept;
+    if (!DrawIntoKept(visible.subspan(kept, unchanged - kept), kept == 0))
+        return 0;
+    return unchanged;
+}
+
+// Adds the commands to what the kept texture holds, or replaces it with them, on opaque black as an empty screen.
+bool Renderer::DrawIntoKept(std::span<const draw::Command> commands, bool fromScratch) {
+    if (fromScratch)
+        _kept.commands.clear();
+    if (!_kept.target)
+        _kept.target.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             _screenSize.x, _screenSize.y));
+    if (!_kept.target || SDL_SetRenderTarget(_renderer.get(), _kept.target.get()) != 0) {
+        _kept = {};
+        return false;
     }
+    if (fromScratch)
+        Clear();
+    Draw(commands);
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    _kept.commands.insert(_kept.commands.end(), commands.begin(), commands.end());
+    return true;
+}
+
+void Renderer::CopyKept() {
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    SDL_Texture* handle = _kept.target.get();
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer.get(), handle, nullptr, nullptr);
+}
+
+// Marks the textures under the kept commands as shown, so that they are not the first to make room.
+void Renderer::Touch(std::span<const draw::Command> commands) {
+    for (const draw::Command& command : commands) {
+        const auto touch = [this](auto& cache, const auto& key) {
+            if (const auto entry = cache.find(key); entry != cache.end())
+                entry->second.lastDrawn = _drawCount;
+        };
+        if (const auto* picture = std::get_if<draw::Picture>(&command.shape))
+            touch(_pictures, KeyOf(*picture));
+        else if (const auto* glyph = std::get_if<draw::Glyph>(&command.shape))
+            touch(_glyphs, KeyOf(*glyph, command.color));
+    }
+}
+
+// Roughly in pixels: fills, pictures and triangles by their area within their clip, glyphs by a figure each.
+double Renderer::Cost(std::span<const draw::Command> commands) {
+    double cost = 0;
+    for (const draw::Command& command : commands) {
+        const auto pixels = [&](const Rect& area) {
+            const SDL_Rect clipped = ToSdl(command.clip.Intersection(area), _screenSize.y);
+            return SDL_RectEmpty(&clipped) ? 0.0 : static_cast<double>(clipped.w) * clipped.h;
+        };
+        if (const auto* fill = std::get_if<draw::Fill>(&command.shape))
+            cost += pixels(fill->area);
+        else if (const auto* picture = std::get_if<draw::Picture>(&command.shape))
+            cost += pixels(picture->area);
+        else if (const auto* triangle = std::get_if<draw::Triangle>(&command.shape))
+            cost += pixels(Bounds(*triangle));
+        else
+            cost += GlyphCost;
+    }
+    return cost;
+}
+
+void Renderer::Draw(std::span<const draw::Command> commands) {
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    std::optional<Rect> clip;
+    for (const draw::Command& command : commands) {
+        if (std::exchange(clip, command.clip) != command.clip) {
+            const SDL_Rect area = ToSdl(command.clip, _screenSize.y);
+            SDL_RenderSetClipRect(_renderer.get(), &area);
+        }
+        std::visit([&](const auto& shape) { Draw(shape, command.color); }, command.shape);
+    }
+}
+
+void Renderer::Clear() {
     SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer.get());
-    return list.commands;
 }
 
 void Renderer::Draw(const draw::Fill& fill, Color color) {
@@ -115,13 +233,11 @@ void Renderer::Draw(const draw::Picture& picture, Color color) {
 }
 
 void Renderer::Draw(const draw::Glyph& glyph, Color color) {
-    const SDL_Color tint = ToSdl(color);
-    const auto [entry, isNew] = _glyphs.try_emplace({glyph.font, glyph.code, glyph.pixelSize, glyph.bold, glyph.italic,
-                                                     Uint32{tint.r} << 16 | tint.g << 8 | tint.b});
+    const auto [entry, isNew] = _glyphs.try_emplace(KeyOf(glyph, color));
     Texture& texture = entry->second;
     if (isNew) {
         Font::GlyphImage image = glyph.font->Render(glyph);
-        Tint(image.bitmap, tint);
+        Tint(image.bitmap, ToSdl(color));
         texture = Upload(image.bitmap);
         texture.topLeft = image.topLeft;
     }
@@ -152,12 +268,22 @@ void Renderer::Copy(Texture& texture, Vec2i topLeft, Color color) {
     SDL_RenderCopy(_renderer.get(), handle, nullptr, &area);
 }
 
-Renderer::Texture& Renderer::TextureOf(const draw::Picture& picture) {
+Renderer::GlyphKey Renderer::KeyOf(const draw::Glyph& glyph, Color color) {
+    const SDL_Color tint = ToSdl(color);
+    return {glyph.font, glyph.code,   glyph.pixelSize,
+            glyph.bold, glyph.italic, Uint32{tint.r} << 16 | tint.g << 8 | tint.b};
+}
+
+Renderer::PictureKey Renderer::KeyOf(const draw::Picture& picture) const {
     const SDL_Rect area = ToSdl(picture.area, _screenSize.y);
     const Insets& slices = picture.slices;
-    const auto [entry, isNew] =
-        _pictures.try_emplace({picture.sprite->Id(), area.w, area.h, slices.left, slices.right, slices.top,
-                               slices.bottom, picture.sliceScale, picture.material});
+    return {picture.sprite->Id(), area.w,          area.h, slices.left, slices.right, slices.top, slices.bottom,
+            picture.sliceScale,   picture.material};
+}
+
+Renderer::Texture& Renderer::TextureOf(const draw::Picture& picture) {
+    const SDL_Rect area = ToSdl(picture.area, _screenSize.y);
+    const auto [entry, isNew] = _pictures.try_emplace(KeyOf(picture));
     if (isNew && !SDL_RectEmpty(&area))
         entry->second = Upload(RenderPicture(picture, {area.w, area.h}));
     return entry->second;

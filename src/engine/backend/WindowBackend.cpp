@@ -154,6 +154,10 @@ void WindowBackend::Window::Translate(const SDL_Event& event) {
         renderer.DropTextures();
         shown.reset();
         break;
+    case SDL_RENDER_TARGETS_RESET:
+        renderer.ForgetFrames();
+        shown.reset();
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (const std::optional<Key> key = ToKey(event.key.keysym.sym); key && !event.key.repeat)
