@@ -20,8 +20,10 @@ std::vector<Stroke> RotateArrow() {
         const float angle = static_cast<float>(45 + 12 * step) * std::numbers::pi_v<float> / 180;
         return Vec2{std::cos(angle), std::sin(angle)} * 0.66f;
     };
+    constexpr int ArcSteps = 22;
     std::vector<Stroke> strokes;
-    for (int step = 0; step < 22; ++step)
+    strokes.reserve(ArcSteps + 2);
+    for (int step = 0; step < ArcSteps; ++step)
         strokes.push_back({onArc(step), onArc(step + 1), 0.12f});
     strokes.push_back({{0.47f, 0.47f}, {0.07f, 0.5f}, 0.12f});
     strokes.push_back({{0.47f, 0.47f}, {0.46f, 0.08f}, 0.12f});

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "narrative/DialogueDayLines.h"
 #include "narrative/DialogueLine.h"
 
-#include <ranges>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -18,12 +18,8 @@ public:
 
     const std::vector<DialogueLine>& Lines() const { return _lines; }
     int Count() const { return static_cast<int>(_lines.size()); }
-    // Filters the live list as it is walked, which must therefore not grow meanwhile; walk it once. Nothing for a
-    // negative day.
-    auto ForBusinessDay(int day) const {
-        return _lines |
-               std::views::filter([day](const DialogueLine& line) { return day >= 0 && line.businessDay == day; });
-    }
+    // Filters the live list as it is walked, which must therefore not grow meanwhile. Nothing for a negative day.
+    DialogueDayLines ForBusinessDay(int day) const { return {_lines, day}; }
 
     // False when a line with that record id is there already.
     bool TryAdd(const DialogueLine& line);

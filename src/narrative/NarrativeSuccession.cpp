@@ -34,8 +34,8 @@ std::string ProgressLine(const SuccessionCondition& condition, int value) {
 
 // The die is thrown for show, and spends no charm.
 CheckPresentationPtr ForegoneCheck(std::string key, std::string title, bool succeeds) {
-    const CheckPresentationPtr check = D20Service::CreatePresentation(
-        std::move(key), std::move(title), succeeds ? 1 : 101, 0, CheckPresentation::NarrativeContext, false);
+    CheckPresentationPtr check = D20Service::CreatePresentation(std::move(key), std::move(title), succeeds ? 1 : 101, 0,
+                                                                CheckPresentation::NarrativeContext, false);
     check->guaranteedSuccess = succeeds;
     check->guaranteedFailure = !succeeds;
     return check;
@@ -73,7 +73,7 @@ SuccessionAssessment NarrativeSystem::AssessSuccession(int adventurerId, const S
 }
 
 SuccessionAssessment NarrativeSystem::AssessSuccession(int adventurerId, const SevenStats& stats,
-                                                       std::string attribute) const {
+                                                       const std::string& attribute) const {
     const RunState& run = Run();
     SuccessionAssessment result{.actorId = adventurerId,
                                 .actor = ActorCode(adventurerId),

@@ -314,7 +314,8 @@ private:
     void PresentFrameTransition(const DialogueData& frame) const;
 
     // NarrativeSuccession.cpp
-    SuccessionAssessment AssessSuccession(int adventurerId, const SevenStats& stats, std::string attribute) const;
+    SuccessionAssessment AssessSuccession(int adventurerId, const SevenStats& stats,
+                                          const std::string& attribute) const;
     bool ResolveSuccession(const std::string& actor);
     void PresentSuccession(const SuccessionAssessment& assessment);
     bool InterceptEndingSelection(const DialogueData& frame);

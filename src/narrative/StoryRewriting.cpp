@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 namespace dungeon::StoryRewriting {
@@ -179,7 +180,7 @@ void HideText(Json& container) {
 // Returns the index of the last element that was dealt with.
 size_t RewriteTag(Json& container, size_t start) {
     auto& elements = container.get_ref<Json::array_t&>();
-    const auto open = elements.begin() + start;
+    const auto open = elements.begin() + static_cast<std::ptrdiff_t>(start);
     const auto close = std::find_if(open, elements.end(), [](const Json& element) { return Word(element) == "/#"; });
     if (close == elements.end())
         throw std::runtime_error("剧情标签缺少 /#。");

@@ -36,7 +36,8 @@ constexpr EndingPresentationPanel::ConfirmationLayout CompactLayout{.frameSize =
                                                                     .cancelPosition = {-180, -124}};
 
 EndingPresentationPanel::Candidate AddCandidate(Node& selection, int index) {
-    const float x = static_cast<float>(index - AdventurerCount / 2) * CardPitch;
+    const int fromMiddle = index - AdventurerCount / 2;
+    const float x = static_cast<float>(fromMiddle) * CardPitch;
     Node& card =
         AddSurface(selection, "Candidate" + std::to_string(index + 1), Placement::At({x, 0}, CardSize), Surface::Inset)
             .GetNode();

@@ -251,9 +251,9 @@ void TalkPanel::AddToHistory(DialogueLine& line, const std::string& suffix, cons
         DialogueHistoryModel::Instance()->Add(line);
 }
 
-void TalkPanel::ShowOptions(const std::vector<DialogueOption>& options, TalkPanelRight::Selection onSelected) {
+void TalkPanel::ShowOptions(const std::vector<DialogueOption>& options, const TalkPanelRight::Selection& onSelected) {
     if (_view.talkPanelRight)
-        _view.talkPanelRight->ShowOptions(options, std::move(onSelected));
+        _view.talkPanelRight->ShowOptions(options, onSelected);
     else
         Log::Error("[TalkPanel] TalkPanelRight 未赋值");
 }

@@ -71,7 +71,7 @@ public:
     bool IsDialogueFinished() const { return _currentIndex >= LineCount(); }
     float Progress() const;
 
-    void ShowOptions(const std::vector<DialogueOption>& options, TalkPanelRight::Selection onSelected);
+    void ShowOptions(const std::vector<DialogueOption>& options, const TalkPanelRight::Selection& onSelected);
     void ClearOptions();
     // A choice gets its record id before the story moves on, and is recorded once it was accepted.
     DialogueLine PreparePlayerChoice(const std::string& text);

@@ -6,11 +6,13 @@
 #include "narrative/NarrativeSystem.h"
 #include "screens/DialogueOptionItem.h"
 
+#include <algorithm>
+
 namespace dungeon {
 
 using namespace engine;
 
-void TalkPanelRight::ShowOptions(const std::vector<DialogueOption>& options, Selection onSelected) {
+void TalkPanelRight::ShowOptions(const std::vector<DialogueOption>& options, const Selection& onSelected) {
     ClearOptions();
     ++_listSerial;
     for (const DialogueOption& option : options) {
@@ -33,7 +35,7 @@ void TalkPanelRight::ClearOptions() {
     FitSheet();
 }
 
-void TalkPanelRight::Select(DialogueOption option, Selection onSelected) {
+void TalkPanelRight::Select(const DialogueOption& option, const Selection& onSelected) {
     for (const ShownOption& shown : _options)
         shown.button->SetInteractable(false);
 
@@ -52,7 +54,7 @@ void TalkPanelRight::RefreshAvailability() {
 
 void TalkPanelRight::AppendLine(const DialogueLine& line) {
     if (!_rows.empty() && std::ssize(_rows) >= MaxShowCount)
-        std::ranges::rotate(_rows, _rows.begin() + 1);
+        std::rotate(_rows.begin(), _rows.begin() + 1, _rows.end()); // clang 14 cannot read std::ranges::rotate
     else
         _rows.push_back(_view.rowTemplate(*_view.scrollView->content));
     _rows.back()->GetNode().MoveToLastSibling();

@@ -34,7 +34,7 @@ public:
 
     explicit TalkPanelRight(View view) : _view(std::move(view)) {}
 
-    void ShowOptions(const std::vector<DialogueOption>& options, Selection onSelected);
+    void ShowOptions(const std::vector<DialogueOption>& options, const Selection& onSelected);
     void ClearOptions();
     const std::vector<ShownOption>& ShownOptions() const { return _options; }
 
@@ -47,7 +47,8 @@ protected:
     void OnLateUpdate() override { RefreshAvailability(); }
 
 private:
-    void Select(DialogueOption option, Selection onSelected);
+    // The button calls a copy of its callback, so what that captured outlives the call.
+    void Select(const DialogueOption& option, const Selection& onSelected);
     void RefreshAvailability();
     void FitSheet();
 

@@ -57,7 +57,7 @@ void GuideHelpOverlay::LayOutHelpCard() {
 
     const float mainHeight = hasMain ? std::max(_view.mainText->PreferredHeight(HelpTextWidth) + TextSlack, 36.0f) : 0;
     const float wanted =
-        (hasDetails ? 62.0f : 12.0f) + (hasTitle ? 88.0f : 30.0f) + mainHeight + (expanded ? 260 : 0) + 92;
+        (hasDetails ? 62.0f : 12.0f) + (hasTitle ? 88.0f : 30.0f) + mainHeight + (expanded ? 260.0f : 0.0f) + 92;
     const float height = KeepWithin(wanted, 260, _view.root->Size().y - 70);
     _view.helpCard->rect.size = {HelpWidth, height};
 

@@ -14,6 +14,7 @@ constexpr float LargestRadiusShare = 0.45f;
 
 std::vector<Vec2> Heptagon(Vec2 centre, float radius) {
     std::vector<Vec2> corners;
+    corners.reserve(RadarChart::AxisCount);
     for (int axis = 0; axis < RadarChart::AxisCount; ++axis)
         corners.push_back(centre + RadarChart::AxisDirection(axis) * radius);
     return corners;
@@ -22,7 +23,7 @@ std::vector<Vec2> Heptagon(Vec2 centre, float radius) {
 } // namespace
 
 RadarChart::RadarChart() {
-    for (const float sample : {80, 55, 35, 70, 40, 60, 40})
+    for (const float sample : {80.0f, 55.0f, 35.0f, 70.0f, 40.0f, 60.0f, 40.0f})
         attributes.push_back({static_cast<SevenDimension>(attributes.size()), sample});
 }
 

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace dungeon;
 using namespace testing;
 
@@ -10,8 +13,7 @@ namespace {
 
 std::vector<std::string> Contents(auto&& lines) {
     std::vector<std::string> contents;
-    for (const DialogueLine& line : lines)
-        contents.push_back(line.content);
+    std::ranges::transform(lines, std::back_inserter(contents), &DialogueLine::content);
     return contents;
 }
 

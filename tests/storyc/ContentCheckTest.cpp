@@ -22,7 +22,7 @@ protected:
         fs::copy(TESTS_DIR "/../content/config", _content / "config");
         fs::create_directory_symlink(TESTS_DIR "/../content/art", _content / "art");
         fs::copy(TESTS_DIR "/stories/common/rules.json", _content);
-        std::ofstream(_content / "audio/clips/hum.ogg");
+        std::ofstream(_content / "audio/clips/hum.ogg").close(); // an empty clip will do
         WriteJson(_content / "audio/clips/catalog.json", Json::parse(R"({"contexts": {"calm": {"music": "hum"}},
             "cues": {"click": {"clip": "hum"}}, "nodes": {"START": "calm", "LENS": "revenge"}})"),
                   0);

@@ -17,7 +17,7 @@ constexpr int QuarterTurn = 90;
 constexpr int RequiredWorth = 100'000;
 
 std::size_t BitOf(Vec2i cell) {
-    return static_cast<std::size_t>(cell.y * BackpackBoard::Width + cell.x);
+    return static_cast<std::size_t>(cell.y) * BackpackBoard::Width + static_cast<std::size_t>(cell.x);
 }
 
 void FloodTerrain(const BackpackBoard& board, Vec2i start, std::bitset<64>& flooded) {

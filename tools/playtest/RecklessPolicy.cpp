@@ -37,9 +37,8 @@ void RecklessPolicy::Prepare(Errands& errands) {
         const Roster owned = Sight::OwnedMonsters();
         const bool isFiercer =
             std::ranges::all_of(owned, [&](const Monster& m) { return LevelOf(m.id) < LevelOf(offer); });
-        if ((owned.size() < FewestMonsters || isFiercer) && CanSpare(offer))
-            errands.Buy(offer);
-        else if (owned.size() < BackpackBoard::MaxMonsters && CanSpare(offer) && Chance(50))
+        if (((owned.size() < FewestMonsters || isFiercer) && CanSpare(offer)) ||
+            (owned.size() < BackpackBoard::MaxMonsters && CanSpare(offer) && Chance(50)))
             errands.Buy(offer);
     }
     errands.Arrange(BoardPlanner().Plan(Sight::OwnedMonsters()));

@@ -195,7 +195,7 @@ std::string KnotEmitter::EmitChoicePoint(const Option& option, const std::string
     draft.code.push_back(operands.Closed());
 
     MoveToPin(option.pin, draft);
-    const std::string choiceId = draft.NextPath();
+    std::string choiceId = draft.NextPath();
     draft.code.push_back(point);
     return choiceId;
 }

@@ -42,11 +42,13 @@ std::optional<Request> ReadRequest(const std::vector<std::string>& words) {
     Request request{words.front()};
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (!word.starts_with("--"))
+        if (!word.starts_with("--")) {
             request.stories.push_back(word);
-        else if (++i == words.size())
+            continue;
+        }
+        if (++i == words.size())
             return std::nullopt;
-        else if (word == "--content" || word == "--out")
+        if (word == "--content" || word == "--out")
             (word == "--out" ? request.out : request.content) = words[i];
         else if ((word == "--seed" || word == "--runs") && ReadNumber(words[i]))
             (word == "--seed" ? request.seed : request.runs) = *ReadNumber(words[i]);

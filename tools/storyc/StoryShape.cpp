@@ -140,7 +140,9 @@ void CheckShape(const Script& script, const CompiledStory& compiled, Diagnostics
         CheckReach(script, compiled, diagnostics);
 
     for (const auto& [name, definition] : script.definitions) {
-        diagnostics.Guard(definition.where, [&] { CheckDefinition(script, definition); });
+        // Clang 14 cannot capture a structured binding, only a reference initialised from one.
+        diagnostics.Guard(definition.where,
+                          [&script, &definition = definition] { CheckDefinition(script, definition); });
         if (IsEntry(name) && definition.kind != Definition::Kind::Knot)
             diagnostics.Error(definition.where, "the game jumps to {}, so it must be a knot", name);
     }

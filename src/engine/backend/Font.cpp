@@ -71,7 +71,7 @@ Font& Font::Get(const std::string& address) {
     return *font;
 }
 
-Font::Font(std::filesystem::path regular, std::filesystem::path bold)
+Font::Font(const std::filesystem::path& regular, std::filesystem::path bold)
     : _boldFile(std::move(bold)), _regular(std::make_unique<Face>(regular)) {}
 
 Font::~Font() = default;

@@ -18,7 +18,7 @@ public:
     // An empty or unknown address gives the built-in font. Throws when that is missing.
     static Font& Get(const std::string& address);
 
-    Font(std::filesystem::path regular, std::filesystem::path bold);
+    Font(const std::filesystem::path& regular, std::filesystem::path bold);
     ~Font();
 
     // As a share of the font size.

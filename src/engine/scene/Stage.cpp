@@ -77,7 +77,8 @@ void Stage::NotifyQuit() {
 }
 
 void Stage::NotifyCollision(Node& node, Node& other) {
-    for (std::size_t i = 0; i < node._components.size(); ++i)
+    // By index: a handler may add a component to the node.
+    for (std::size_t i = 0; i < node._components.size(); ++i) // NOLINT(modernize-loop-convert)
         if (Component& component = *node._components[i]; component._live)
             Log::Guarded([&] { component.OnCollision(other); });
 }

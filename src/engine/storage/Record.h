@@ -47,9 +47,11 @@ concept Collection = requires(T collection) {
     collection.insert(collection.end(), std::declval<typename T::value_type>());
 };
 
+// Assigned rather than emplaced: clang settles whether a record nested in another can be made from nothing while the
+// outer one is still incomplete, answers no, and keeps that answer for emplace().
 template <class T>
 T& Emplace(std::optional<T>& slot) {
-    return slot.emplace();
+    return *(slot = T{});
 }
 
 template <class T>
