@@ -11,9 +11,9 @@ using ChanceTest = EngineTest;
 
 TEST_F(ChanceTest, ASeedRepeatsEveryRollButNeverAnIdentifier) {
     const auto draw = [] {
-        std::vector<int> rolls;
-        for (int i = 0; i < 20; ++i)
-            rolls.push_back(Random::Between(1, 6));
+        std::vector<int> rolls(20);
+        for (int& roll : rolls)
+            roll = Random::Between(1, 6);
         return std::pair{rolls, Random::NewId()};
     };
     Launch({1920, 1080}, 5);
