@@ -279,7 +279,8 @@ TEST_F(RealMusicTest, AChangeOfContextNeverStallsAFrame) {
     AudioManager& audio = *AudioManager::Instance();
     Listener::TakeMixedSamples();
     audio.SetContext("preparation");
-    Wait(1);
+    // Once a whole pass has played, the piece plays from memory, and the first change gives that memory back.
+    Wait(SoundClip::Load("Audio/" + audio.Mapping().contexts.at("preparation").music)->Seconds() + 1);
     const double quiet = LongestFrame(1);
 
     double changing = 0;

@@ -22,6 +22,8 @@ namespace {
 // Together over a second of sound, so that a slow frame does not starve the mixer.
 constexpr std::size_t BufferCount = 6;
 constexpr std::size_t BufferBytes = 32768;
+// A new stream fills its queue over a few frames, so that no one frame decodes a second of sound.
+constexpr std::size_t BuffersPerFeed = 2;
 constexpr float HighestGain = 4;
 // The mixer's own limiter works out a gain for every sample, which is over a third of the mixer's work, and acts only
 // on a mix beyond full scale. The game's clips are rendered with headroom and played well below their full level.
@@ -264,7 +266,7 @@ bool SoundStream::Feed(bool loop) {
     for (ALint played = playback.SourceValue(AL_BUFFERS_PROCESSED); played > 0; --played)
         alSourceUnqueueBuffers(playback.source, 1, &playback.idle.emplace_back());
 
-    while (playback.playable && !playback.idle.empty()) {
+    for (std::size_t filled = 0; playback.playable && !playback.idle.empty() && filled < BuffersPerFeed; ++filled) {
         std::array<char, BufferBytes> samples;
         const std::size_t bytes = playback.Read(samples, loop);
         if (bytes == 0)
