@@ -14,6 +14,7 @@
 
 #include <complex>
 #include <ctime>
+#include <map>
 #include <numbers>
 #include <set>
 
@@ -105,6 +106,26 @@ TEST_F(AudioTest, ALoopResumesWhereItWasLeft) {
         if (source->Clip() && source->Clip()->File().stem() == "low")
             position = source->Position();
     EXPECT_NEAR(position, 1, 0.1);
+}
+
+// A loop keeps its samples to play them again, but only while it sounds: what has faded out gives them back.
+TEST_F(AudioTest, WhatHasFadedOutFreesItsSamples) {
+    const auto held = [] {
+        std::map<std::string, std::size_t> bytes;
+        for (const SoundSource* source : Audio().GetNode().GetAllInChildren<SoundSource>())
+            if (source->HeldBytes() > 0)
+                bytes[source->Clip()->File().stem().string()] += source->HeldBytes();
+        return bytes;
+    };
+    StartMusic();
+    Wait(3);
+    EXPECT_THAT(held(), ElementsAre(testing::Key("hum"), testing::Key("low")));
+    Audio().SetContext("danger");
+    // The room tone fades out sooner than the music.
+    Wait(0.5f);
+    EXPECT_THAT(held(), ElementsAre(testing::Key("high"), testing::Key("low")));
+    Wait(0.5f);
+    EXPECT_THAT(held(), ElementsAre(testing::Key("high")));
 }
 
 TEST_F(AudioTest, VolumesAndSwitchesActOnTheirOwnHalfOfTheMixAndAreReadAtStart) {
@@ -258,7 +279,8 @@ TEST_F(RealMusicTest, AChangeOfContextNeverStallsAFrame) {
     AudioManager& audio = *AudioManager::Instance();
     Listener::TakeMixedSamples();
     audio.SetContext("preparation");
-    Wait(1);
+    // Once a whole pass has played, the piece plays from memory, and the first change gives that memory back.
+    Wait(SoundClip::Load("Audio/" + audio.Mapping().contexts.at("preparation").music)->Seconds() + 1);
     const double quiet = LongestFrame(1);
 
     double changing = 0;

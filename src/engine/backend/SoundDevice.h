@@ -39,6 +39,8 @@ public:
 
     void SetGain(float gain);
     void SetPitch(float pitch);
+    // The memory that a looping stream's samples take. After its first pass it plays them again without decoding.
+    std::size_t HeldBytes() const;
     // Tops up the mixer's queue. False once everything was played.
     bool Feed(bool loop);
 

@@ -16,6 +16,7 @@ public:
     }
 
     float Position() const { return _position; }
+    std::size_t HeldBytes() const { return _stream ? _stream->HeldBytes() : 0; }
 
     void SetGain(float gain) {
         if (_stream)
@@ -92,6 +93,10 @@ bool SoundSource::IsPlaying() const {
 
 float SoundSource::Position() const {
     return _voice ? _voice->Position() : _startPosition;
+}
+
+std::size_t SoundSource::HeldBytes() const {
+    return _voice ? _voice->HeldBytes() : 0;
 }
 
 void SoundSource::SetPosition(float seconds) {

@@ -36,6 +36,9 @@ public:
     bool IsPlaying() const;
     float Position() const;
     void SetPosition(float seconds);
+    // The memory that the looping clip's decoded samples take, so that its later passes need no decoding. It is
+    // freed when the clip stops.
+    std::size_t HeldBytes() const;
 
     // Plays at the source's volume times the gain, and at its present pitch.
     void PlayOnce(const SoundClipPtr& clip, float gain = 1);
