@@ -25,9 +25,6 @@ constexpr std::size_t BufferBytes = 32768;
 // A new stream fills its queue over a few frames, so that no one frame decodes a second of sound.
 constexpr std::size_t BuffersPerFeed = 2;
 constexpr float HighestGain = 4;
-// The mixer's own limiter works out a gain for every sample, which is over a third of the mixer's work, and acts only
-// on a mix beyond full scale. The game's clips are rendered with headroom and played well below their full level.
-constexpr std::array<ALCint, 2> WithoutLimiter{ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE};
 
 // A looping piece longer than this is decoded again on every pass rather than kept: it would take over 40 MB.
 constexpr double LongestHeldSeconds = 240;
@@ -144,15 +141,12 @@ struct SoundDevice::Handles {
 std::unique_ptr<SoundDevice> SoundDevice::OpenSoundCard() {
     // A machine without a sound card is nothing to complain about.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
-    const std::array<ALCint, 3> settings{WithoutLimiter[0], WithoutLimiter[1], 0};
-    return Handles::Start(alcOpenDevice(nullptr), settings.data());
+    return Handles::Start(alcOpenDevice(nullptr), nullptr);
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int sampleRate) {
-    // Mixed as the sound card mixes.
-    const std::array<ALCint, 9> format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,   ALC_FORMAT_TYPE_SOFT,
-                                       ALC_FLOAT_SOFT,           ALC_FREQUENCY,     sampleRate,
-                                       WithoutLimiter[0],        WithoutLimiter[1], 0};
+    const std::array<ALCint, 7> format{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
     return Handles::Start(alcLoopbackOpenDeviceSOFT(nullptr), format.data());
 }
 
