@@ -120,10 +120,13 @@ void SessionNavigation::Confirm(const std::string& message, std::function<void()
     State().current = dialog;
 
     root.AddChild("Dim").Add<Image>(Theme::Dim.WithAlpha(DialogDimAlpha));
-    Widgets::AddSurface(root, "Box", Placement::At({0, -10}, {1040, 400}), Widgets::Surface::Frame);
-    CreateText(root, "Message", message, 34).GetNode().rect = Placement::At({0, 75}, {930, 210});
-    Button& accept = MakeButton(root, "Accept", confirmLabel, -185, -110, 330, 110);
-    Button& cancel = MakeButton(root, "Cancel", cancelLabel, 185, -110, 330, 110);
+    // A framed box, so that the buttons of the screen below do not show between the dialog's own.
+    Node& box =
+        Widgets::AddSurface(root, "ConfirmationBox", Placement::At({0, -15}, {860, 420}), Widgets::Surface::Frame)
+            .GetNode();
+    CreateText(box, "Message", message, 34).GetNode().rect = Placement::At({0, 90}, {780, 210});
+    Button& accept = MakeButton(box, "Accept", confirmLabel, -185, -95, 330, 110);
+    Button& cancel = MakeButton(box, "Cancel", cancelLabel, 185, -95, 330, 110);
     accept.clicked.Connect(dialog, [dialog] { dialog->Finish(true); });
     cancel.clicked.Connect(dialog, [dialog] { dialog->Finish(false); });
     Focus::Set(cancel);

@@ -81,6 +81,15 @@ TEST_F(TitleTest, AFailedSaveKeepsThePlayerInTheGameAndSaysSoOverTheSettings) {
     EXPECT_THAT(TakeLog(Log::Level::Error), testing::SizeIs(1));
 }
 
+TEST_F(TitleTest, TheQuestionOverTheSettingsCoversTheirButtons) {
+    ReachFirstPreparation();
+    AskToReturnToTitle();
+    const Rect box = Find("ConfirmationBox").ScreenBounds();
+    for (const std::string_view button : {"Accept", "Cancel", "ReadSave", "SaveGame"})
+        EXPECT_TRUE(box.Contains(Find(button).ScreenBounds().Centre())) << button;
+    Screenshot("return-to-title-question");
+}
+
 TEST_F(TitleTest, TheBackKeyClosesTheSettingsThenAsksToQuitAndNeverActsTwice) {
     Tap("OpenSettings");
     PressKey(Key::Back);
