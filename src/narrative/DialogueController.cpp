@@ -181,7 +181,7 @@ void DialogueController::Play(DialogueData data) {
     _currentData = std::move(data);
     _nodeDict.clear();
     for (const DialogueNode& node : _currentData.nodes)
-        _nodeDict.insert_or_assign(node.id, node);
+        _nodeDict.insert_or_assign(node.id, &node);
     if (_talkPanel)
         _talkPanel->SetInstantText(false);
     PlayFromNode(_currentData.startNodeId);
@@ -189,7 +189,7 @@ void DialogueController::Play(DialogueData data) {
 
 const DialogueNode* DialogueController::FindNode(const std::string& id) const {
     const auto found = _nodeDict.find(id);
-    return id.empty() || found == _nodeDict.end() ? nullptr : &found->second;
+    return id.empty() || found == _nodeDict.end() ? nullptr : found->second;
 }
 
 // Gathers the lines up to the next options. A link that leads nowhere, or back, ends the dialogue there.

@@ -74,8 +74,8 @@ private:
     engine::Handle<TalkPanel> _talkPanel;
     bool _disposed = false;
     DialogueData _currentData;
-    // Of two nodes with one id the later counts.
-    std::unordered_map<std::string, DialogueNode> _nodeDict;
+    // Into the nodes of the data above. Of two nodes with one id the later counts.
+    std::unordered_map<std::string, const DialogueNode*> _nodeDict;
     // The node whose options, or whose end, follow the lines on screen.
     std::string _currentStopNodeId;
     bool _waitingForExternal = false;
