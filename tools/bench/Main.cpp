@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -155,19 +156,24 @@ void ForgetFrames() {
     dynamic_cast<HeadlessBackend&>(Application::Current().GetBackend()).ForgetFrames();
 }
 
-// The median CPU of a few times, once the pictures and glyphs are ready, since the machine may be busy. Every time
-// draws the whole frame.
-double DrawSeconds() {
-    constexpr int Times = 5;
-    ForgetFrames();
-    Application::Current().Draw();
+// The median CPU of drawing the current screen a few times, since the machine may be busy. Each time is readied
+// first, untimed.
+double MedianDrawSeconds(int times, const std::function<void()>& ready) {
     std::vector<double> seconds;
-    for (int time = 0; time < Times; ++time) {
+    for (int time = 0; time < times; ++time) {
+        ready();
         const double start = ThreadSeconds();
         Application::Current().Draw();
         seconds.push_back(ThreadSeconds() - start);
     }
     return Percentile(seconds, 0.5);
+}
+
+// Whole frames, once the pictures and glyphs are ready.
+double DrawSeconds() {
+    ForgetFrames();
+    Application::Current().Draw();
+    return MedianDrawSeconds(5, [] {});
 }
 
 // A toast over whatever shows, that rises, fades and counts up in every frame: one small thing that moves over a
@@ -205,18 +211,10 @@ private:
 
 // The median CPU of drawing a few frames of a moving toast over the current screen, once what lies under it is kept.
 double MovingToastSeconds() {
-    constexpr int Frames = 9;
     MovingToast toast;
     toast.Advance();
     Application::Current().Draw();
-    std::vector<double> seconds;
-    for (int frame = 0; frame < Frames; ++frame) {
-        toast.Advance();
-        const double start = ThreadSeconds();
-        Application::Current().Draw();
-        seconds.push_back(ThreadSeconds() - start);
-    }
-    return Percentile(seconds, 0.5);
+    return MedianDrawSeconds(9, [&toast] { toast.Advance(); });
 }
 
 // The late day's preparation, with the board full of monsters. The first time makes the pictures and glyphs.
