@@ -3,9 +3,9 @@
 #include "core/SaveAndLoadManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Record.h"
+#include "support/ScopedVariable.h"
 #include "ui/SessionNavigation.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
@@ -91,13 +91,9 @@ TEST_F(SaveTest, ASaveIsStampedInTicksSinceTheYearOneAndSummarisedInLocalTime) {
     ASSERT_TRUE(Runs().SaveSlot(1));
     EXPECT_THAT(Saves::GetSlotInfo(1).savedUtc, AllOf(Ge(before), Lt(before + 60 * TicksPerSecond)));
 
-    const char* zone = std::getenv("TZ");
-    const std::string kept = zone ? zone : "";
-    setenv("TZ", "CST-8", 1); // eight hours ahead of UTC, with no zone files needed
+    const ScopedVariable zone("TZ", "CST-8"); // eight hours ahead of UTC, with no zone files needed
     SaveDay(Saves::SlotKey(2), 3, (946'684'800 + SecondsBeforeUnixTime) * TicksPerSecond); // 2000-01-01 00:00 UTC
-    const std::string summary = Saves::GetSlotInfo(2).summary;
-    zone ? setenv("TZ", kept.c_str(), 1) : unsetenv("TZ");
-    EXPECT_EQ(summary, "阶段1　第3天\n2000-01-01 08:00");
+    EXPECT_EQ(Saves::GetSlotInfo(2).summary, "阶段1　第3天\n2000-01-01 08:00");
 }
 
 TEST_F(SaveTest, EachKindOfDamageHasItsMessage) {
