@@ -84,7 +84,11 @@ void InventoryModel::Clear() {
 
 int InventoryModel::CountId(int itemId) const {
     const int* plain = PlainCount(itemId);
-    int count = plain ? *plain : 0;
+    return SaturatingAdd(plain ? *plain : 0, CountInSlots(itemId));
+}
+
+int InventoryModel::CountInSlots(int itemId) const {
+    int count = 0;
     for (const ItemStack& slot : _slots)
         if (Holds(slot, itemId))
             count = SaturatingAdd(count, slot.quantity);

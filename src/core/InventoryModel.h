@@ -30,7 +30,10 @@ public:
     // Empties every slot, without a notification.
     void Clear();
 
+    // What the slots hold and the run's plain count together.
     int CountId(int itemId) const;
+    // Only what the slots hold.
+    int CountInSlots(int itemId) const;
     bool ConsumeId(int itemId);
     // Items take effect through the screens and the story, so this does nothing.
     void UseItem(int /*slotIndex*/) {}

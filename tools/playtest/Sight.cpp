@@ -2,7 +2,6 @@
 
 #include "board/BackpackBoard.h"
 #include "board/DecomposePanel.h"
-#include "board/ItemData.h"
 #include "board/ItemView.h"
 #include "core/InventoryModel.h"
 #include "core/MonsterStorageModel.h"
@@ -105,12 +104,7 @@ int ItemCount(int itemId) {
 }
 
 int BackpackCount(int itemId) {
-    InventoryModel& backpack = *InventoryModel::Instance();
-    int count = 0;
-    for (int index = 0; index < backpack.Capacity(); ++index)
-        if (const ItemStack* stack = backpack.GetSlot(index); stack && !stack->IsEmpty() && stack->data->id == itemId)
-            count += stack->quantity;
-    return count;
+    return InventoryModel::Instance()->CountInSlots(itemId);
 }
 
 int Stock(int itemId) {
