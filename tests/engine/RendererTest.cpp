@@ -1,6 +1,9 @@
+#include "engine/backend/Renderer.h"
 #include "engine/backend/Font.h"
 #include "engine/widgets/DrawList.h"
 #include "support/EngineTest.h"
+
+#include <SDL.h>
 
 using namespace engine;
 
@@ -8,6 +11,33 @@ namespace {
 
 constexpr Vec2i ScreenSize{320, 180};
 constexpr Rect Screen{{0, 0}, {320, 180}};
+
+// SDL's own software renderer over a bitmap: frames drawn as on a GPU, without one.
+class SdlScreen {
+public:
+    void Present(const DrawList& list) { _renderer.Draw(list, ScreenSize); }
+    const Bitmap& LastFrame() const { return _screen; }
+    void ForgetFrames() { _renderer.ForgetFrames(); }
+    std::size_t KeptCommands() const { return _renderer.KeptCommands(); }
+
+private:
+    Bitmap _screen = Bitmap::Blank(ScreenSize);
+    sdl::Owned<SDL_Surface> _surface = sdl::ViewOf(_screen);
+    Renderer _renderer{SDL_CreateSoftwareRenderer(_surface.get())};
+};
+
+// Pixels that differ in colour between two frames.
+std::size_t Differences(const Bitmap& first, const Bitmap& second, int tolerance = 0) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < first.pixels.size() && i < second.pixels.size(); ++i)
+        for (const int shift : {0, 8, 16})
+            if (std::abs(static_cast<int>(first.pixels[i] >> shift & 0xFF) -
+                         static_cast<int>(second.pixels[i] >> shift & 0xFF)) > tolerance) {
+                ++count;
+                break;
+            }
+    return count + (first.pixels.size() != second.pixels.size());
+}
 
 class RendererTest : public EngineTest {
 protected:
@@ -33,24 +63,22 @@ protected:
         return list;
     }
 
-    // Pixels that differ in colour between what the two backends show.
-    std::size_t Differences() const {
-        const std::vector<std::uint32_t>& kept = keeping.LastFrame().pixels;
-        const std::vector<std::uint32_t>& direct = drawing.LastFrame().pixels;
-        std::size_t count = 0;
-        for (std::size_t i = 0; i < kept.size(); ++i)
-            count += ((kept[i] ^ direct[i]) & 0xFFFFFF) != 0;
-        return count + (kept.size() != direct.size());
+    // Draws each list as a window would, one after the other, and by itself on a screen that keeps nothing: in
+    // memory, and through SDL.
+    void ExpectSamePixels(const std::vector<std::pair<DrawList, std::size_t>>& frames) {
+        ExpectSamePixels(frames, keeping, drawing);
+        ExpectSamePixels(frames, sdlKeeping, sdlDrawing);
     }
 
-    // Draws each list as a window would, one after the other, and by itself on a screen that keeps nothing.
-    void ExpectSamePixels(const std::vector<std::pair<DrawList, std::size_t>>& frames) {
+    template <class Screen>
+    static void ExpectSamePixels(const std::vector<std::pair<DrawList, std::size_t>>& frames, Screen& keeping,
+                                 Screen& drawing) {
         for (std::size_t frame = 0; frame < frames.size(); ++frame) {
             const auto& [list, kept] = frames[frame];
             keeping.Present(list);
             drawing.ForgetFrames();
             drawing.Present(list);
-            EXPECT_EQ(Differences(), 0) << "frame " << frame;
+            EXPECT_EQ(Differences(keeping.LastFrame(), drawing.LastFrame()), 0) << "frame " << frame;
             EXPECT_EQ(keeping.KeptCommands(), kept) << "frame " << frame;
             EXPECT_EQ(drawing.KeptCommands(), 0) << "frame " << frame;
         }
@@ -65,6 +93,8 @@ protected:
     SpritePtr glass = Sprite("Glass", {0x80FF0000, 0x4000FF00, 0xC00000FF, 0x20FFFFFF});
     HeadlessBackend keeping{ScreenSize};
     HeadlessBackend drawing{ScreenSize};
+    SdlScreen sdlKeeping;
+    SdlScreen sdlDrawing;
 };
 
 TEST_F(RendererTest, KeptCommandsGiveTheSamePixelsAsDrawingThem) {
@@ -145,6 +175,32 @@ TEST_F(RendererTest, LittleIsNotWorthKeeping) {
         {Join({room, {Fill({{0, 0}, {10, 10}}, {1, 1, 1, 0.5f})}}), 0},
         {Join({room, {Fill({{0, 0}, {10, 10}}, {1, 1, 1, 0.6f})}}), 0},
     });
+}
+
+} // namespace
+
+namespace {
+
+// Drawing in memory blends as SDL does. SDL cuts each product short where memory rounds it, so after a few layers
+// of tints, fades and blends a level may differ by a few steps, and never by more.
+TEST_F(RendererTest, MemoryDrawsAsSdlDoes) {
+    const Rect left{{0, 0}, {200, 180}};
+    const DrawList list = Join({
+        {Picture(wall, Screen),
+         Fill({{20.4f, 10.6f}, {300.5f, 170.5f}}, {0.9f, 0.5f, 0.1f, 0.3f}, left),
+         Picture(glass, {{-60, -40}, {260, 150}}, {1, 0.8f, 0.6f, 0.7f}, left),
+         Picture(glass, {{100, 20}, {300, 120}}, {0.5f, 1, 1, 1}),
+         Fill({{250, 0}, {320, 40}}, {0.2f, 0.4f, 0.6f, 1}),
+         {draw::Triangle{{Vertex{{10, 10}, {1, 0, 0, 0.5f}}, Vertex{{300, 20}, {0, 1, 0, 1}},
+                          Vertex{{150, 170}, {0, 0, 1, 0.25f}}}},
+          {1, 1, 1, 0.8f},
+          Screen}},
+        Text(U"地牢七日", {30, 60}, {1, 1, 0, 0.8f}),
+        Text(U"二十", {200, 140}, {0.2f, 0.9f, 1, 1}, left),
+    });
+    drawing.Present(list);
+    sdlDrawing.Present(list);
+    EXPECT_EQ(Differences(drawing.LastFrame(), sdlDrawing.LastFrame(), 6), 0);
 }
 
 } // namespace

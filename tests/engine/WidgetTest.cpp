@@ -379,6 +379,28 @@ TEST_F(WidgetTest, AMeshIsDrawnInItsNodesSpaceInItsVertexColoursTimesItsTint) {
     EXPECT_THAT(Backend().PixelAt(Centre + Vec2{140, -80}), IsColor(Color{0, 0.5f, 0}));
 }
 
+TEST_F(WidgetTest, AQuadOfOneColourAlongTheAxesIsDrawnAsAFill) {
+    struct Boxes : MeshGraphic {
+        void BuildMesh(Mesh& mesh, const Rect& bounds) const override {
+            const Color red{1, 0, 0, 0.5f};
+            mesh.AddQuad({{{bounds.min, red}, {{bounds.min.x, 50}, red}, {{50, 50}, red}, {{50, bounds.min.y}, red}}});
+            mesh.AddQuad({{{{0, 0}, red}, {{0, 50}, red}, {{50, 50}, Color::White()}, {{50, 0}, red}}});
+            mesh.AddQuad({{{{0, 0}, red}, {{0, 50}, red}, {{60, 40}, red}, {{50, 0}, red}}});
+        }
+    };
+    Boxes& boxes = root->AddChild("Boxes", Placement::At({}, {200, 200})).Add<Boxes>();
+    boxes.tint = Color{1, 1, 1, 0.5f};
+    DrawList list;
+    Canvas::DrawAll(list);
+    ASSERT_EQ(list.commands.size(), 5);
+    const auto* fill = std::get_if<draw::Fill>(&list.commands[0].shape);
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->area.Width(), 150);
+    EXPECT_EQ(list.commands[0].color, (Color{1, 0, 0, 0.25f}));
+    for (std::size_t i = 1; i < list.commands.size(); ++i)
+        EXPECT_TRUE(std::holds_alternative<draw::Triangle>(list.commands[i].shape)) << i;
+}
+
 TEST_F(WidgetTest, AWidgetThatFailsToDrawIsLoggedAndTheRestIsDrawn) {
     struct Torn : MeshGraphic {
         void BuildMesh(Mesh& mesh, const Rect&) const override { mesh.AddTriangle(0, 1, 2); }

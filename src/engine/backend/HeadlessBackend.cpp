@@ -3,23 +3,11 @@
 #include "engine/Application.h"
 #include "engine/backend/Renderer.h"
 
-#include <SDL.h>
 #include <SDL_image.h>
 
 #include <utility>
 
 namespace engine {
-
-// A screen in memory.
-class SoftwareRenderer {
-public:
-    explicit SoftwareRenderer(Vec2i size) : screen(Bitmap::Blank(size)) {}
-
-    Bitmap screen;
-    sdl::Owned<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormatFrom(
-        screen.pixels.data(), screen.size.x, screen.size.y, 32, screen.size.x * 4, SDL_PIXELFORMAT_XRGB8888)};
-    Renderer renderer{SDL_CreateSoftwareRenderer(surface.get())};
-};
 
 HeadlessBackend::HeadlessBackend(Vec2i size, std::uint64_t seed) : _size(size), _seed(seed) {}
 
@@ -27,30 +15,31 @@ HeadlessBackend::~HeadlessBackend() = default;
 
 void HeadlessBackend::SaveScreenshot(const std::filesystem::path& png) {
     Application::Current().Draw();
-    if (IMG_SavePNG(_renderer->surface.get(), png.c_str()) != 0)
+    Bitmap screen = LastFrame();
+    if (IMG_SavePNG(sdl::ViewOf(screen).get(), png.c_str()) != 0)
         sdl::Fail("Cannot write " + png.string());
 }
 
 Color HeadlessBackend::PixelAt(Vec2 point) {
     Application::Current().Draw();
     const int row = std::clamp(_size.y - 1 - static_cast<int>(point.y), 0, _size.y - 1);
-    const std::uint32_t pixel = _renderer->screen.Row(row)[std::clamp(static_cast<int>(point.x), 0, _size.x - 1)];
+    const std::uint32_t pixel = LastFrame().Row(row)[std::clamp(static_cast<int>(point.x), 0, _size.x - 1)];
     const auto level = [pixel](int shift) { return static_cast<float>(pixel >> shift & 0xFF) / 255; };
     return {level(16), level(8), level(0)};
 }
 
 const Bitmap& HeadlessBackend::LastFrame() const {
     static const Bitmap Nothing;
-    return _renderer ? _renderer->screen : Nothing;
+    return _renderer ? *_renderer->Screen() : Nothing;
 }
 
 void HeadlessBackend::ForgetFrames() {
     if (_renderer)
-        _renderer->renderer.ForgetFrames();
+        _renderer->ForgetFrames();
 }
 
 std::size_t HeadlessBackend::KeptCommands() const {
-    return _renderer ? _renderer->renderer.KeptCommands() : 0;
+    return _renderer ? _renderer->KeptCommands() : 0;
 }
 
 std::vector<InputEvent> HeadlessBackend::BeginFrame() {
@@ -59,9 +48,9 @@ std::vector<InputEvent> HeadlessBackend::BeginFrame() {
 }
 
 void HeadlessBackend::Present(const DrawList& list) {
-    if (!_renderer || _renderer->screen.size != _size)
-        _renderer = std::make_unique<SoftwareRenderer>(_size);
-    _renderer->renderer.Draw(list, _size);
+    if (!_renderer)
+        _renderer = std::make_unique<Renderer>();
+    _renderer->Draw(list, _size);
 }
 
 } // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class SoftwareRenderer;
+class Renderer;
 struct Bitmap;
 
 // No window: a virtual clock that moves one step a frame, injected input and a fixed seed. It draws only on request.
@@ -47,7 +47,7 @@ private:
     double _now = 0;
     double _frameSeconds = 1.0 / 60;
     std::vector<InputEvent> _events;
-    std::unique_ptr<SoftwareRenderer> _renderer;
+    std::unique_ptr<Renderer> _renderer;
 };
 
 } // namespace engine

@@ -17,7 +17,7 @@ constexpr std::size_t PictureScreens = 10;
 constexpr std::size_t GlyphScreens = 2;
 
 // Commands are kept when drawing them costs more pixels than this many screens. Without a GPU, copying a screen costs
-// about a sixth of blending one, and a glyph about as much as copying this many pixels.
+// about half of blending one, and a glyph about as much as copying this many pixels.
 constexpr double KeepingWorth = 2;
 constexpr double GlyphCost = 20000;
 
@@ -47,6 +47,14 @@ SDL_Rect ToSdl(const Rect& area, int screenHeight) {
     return {left, screenHeight - top, RoundToEven(area.max.x) - left, top - RoundToEven(area.min.y)};
 }
 
+paint::PixelRect ToPixels(const SDL_Rect& area) {
+    return {area.x, area.y, area.x + area.w, area.y + area.h};
+}
+
+paint::Rgba ToRgba(SDL_Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
 // As SDL modulates a texture's colour when it draws it.
 void Tint(Bitmap& bitmap, SDL_Color tint) {
     const auto channel = [](std::uint32_t pixel, int shift, Uint8 level) {
@@ -59,15 +67,19 @@ void Tint(Bitmap& bitmap, SDL_Color tint) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer), _canKeep(SDL_RenderTargetSupported(renderer)) {
+Renderer::Renderer(SDL_Renderer* renderer) : _sdl(renderer), _canKeep(SDL_RenderTargetSupported(renderer)) {
     if (!renderer)
         sdl::Fail("Cannot draw");
 }
+
+Renderer::Renderer() : _canKeep(true) {}
 
 void Renderer::Draw(const DrawList& list, Vec2i screenSize) {
     if (screenSize != _screenSize)
         ForgetFrames();
     _screenSize = screenSize;
+    if (!_sdl && _screen.size != screenSize)
+        _screen = Bitmap::Blank(screenSize);
     ++_drawCount;
 
     const std::span<const draw::Command> visible = Visible(list);
@@ -77,7 +89,8 @@ void Renderer::Draw(const DrawList& list, Vec2i screenSize) {
     else if (visible.empty() || !CoversScreen(visible.front()))
         Clear();
     Draw(visible.subspan(kept));
-    SDL_RenderFlush(_renderer.get());
+    if (_sdl)
+        SDL_RenderFlush(_sdl.get());
     _lastVisible.assign(visible.begin(), visible.end());
 
     if (std::exchange(_uploaded, false)) {
@@ -87,7 +100,8 @@ void Renderer::Draw(const DrawList& list, Vec2i screenSize) {
 }
 
 void Renderer::Present() {
-    SDL_RenderPresent(_renderer.get());
+    if (_sdl)
+        SDL_RenderPresent(_sdl.get());
 }
 
 void Renderer::DropTextures() {
@@ -140,30 +154,42 @@ std::size_t Renderer::Keep(std::span<const draw::Command> visible) {
     return unchanged;
 }
 
-// Adds the commands to what the kept texture holds, or replaces it with them, on opaque black as an empty screen.
+// Adds the commands to what is kept, or replaces it with them, on opaque black as an empty screen.
 bool Renderer::DrawIntoKept(std::span<const draw::Command> commands, bool fromScratch) {
     if (fromScratch)
         _kept.commands.clear();
-    if (!_kept.target)
-        _kept.target.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                             _screenSize.x, _screenSize.y));
-    if (!_kept.target || SDL_SetRenderTarget(_renderer.get(), _kept.target.get()) != 0) {
-        _kept = {};
-        return false;
+    if (!_sdl) {
+        if (_kept.pixels.size != _screenSize)
+            _kept.pixels = Bitmap::Blank(_screenSize);
+        _intoKept = true;
+    } else {
+        if (!_kept.target)
+            _kept.target.reset(SDL_CreateTexture(_sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                 _screenSize.x, _screenSize.y));
+        if (!_kept.target || SDL_SetRenderTarget(_sdl.get(), _kept.target.get()) != 0) {
+            _kept = {};
+            return false;
+        }
     }
     if (fromScratch)
         Clear();
     Draw(commands);
-    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    if (_sdl)
+        SDL_SetRenderTarget(_sdl.get(), nullptr);
+    _intoKept = false;
     _kept.commands.insert(_kept.commands.end(), commands.begin(), commands.end());
     return true;
 }
 
 void Renderer::CopyKept() {
-    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    if (!_sdl) {
+        std::ranges::copy(_kept.pixels.pixels, _screen.pixels.begin());
+        return;
+    }
+    SDL_RenderSetClipRect(_sdl.get(), nullptr);
     SDL_Texture* handle = _kept.target.get();
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(_renderer.get(), handle, nullptr, nullptr);
+    SDL_RenderCopy(_sdl.get(), handle, nullptr, nullptr);
 }
 
 // Marks the textures under the kept commands as shown, so that they are not the first to make room.
@@ -201,20 +227,31 @@ double Renderer::Cost(std::span<const draw::Command> commands) {
 }
 
 void Renderer::Draw(std::span<const draw::Command> commands) {
-    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    if (_sdl)
+        SDL_RenderSetClipRect(_sdl.get(), nullptr);
     std::optional<Rect> clip;
     for (const draw::Command& command : commands) {
-        if (std::exchange(clip, command.clip) != command.clip) {
-            const SDL_Rect area = ToSdl(command.clip, _screenSize.y);
-            SDL_RenderSetClipRect(_renderer.get(), &area);
-        }
+        if (std::exchange(clip, command.clip) != command.clip)
+            SetClip(command.clip);
         std::visit([&](const auto& shape) { Draw(shape, command.color); }, command.shape);
     }
 }
 
+void Renderer::SetClip(const Rect& clip) {
+    const SDL_Rect area = ToSdl(clip, _screenSize.y);
+    if (_sdl)
+        SDL_RenderSetClipRect(_sdl.get(), &area);
+    else
+        _clip = ToPixels(area);
+}
+
 void Renderer::Clear() {
-    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer.get());
+    if (!_sdl) {
+        paint::Clear(Target());
+        return;
+    }
+    SDL_SetRenderDrawColor(_sdl.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_sdl.get());
 }
 
 void Renderer::Draw(const draw::Fill& fill, Color color) {
@@ -222,9 +259,13 @@ void Renderer::Draw(const draw::Fill& fill, Color color) {
     const SDL_Rect area = ToSdl(fill.area, _screenSize.y);
     if (SDL_RectEmpty(&area))
         return;
-    SDL_SetRenderDrawBlendMode(_renderer.get(), color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer.get(), bytes.r, bytes.g, bytes.b, bytes.a);
-    SDL_RenderFillRect(_renderer.get(), &area);
+    if (!_sdl) {
+        paint::Fill(Target(), ToPixels(area).Intersection(_clip), ToRgba(bytes));
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_sdl.get(), color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_sdl.get(), bytes.r, bytes.g, bytes.b, bytes.a);
+    SDL_RenderFillRect(_sdl.get(), &area);
 }
 
 void Renderer::Draw(const draw::Picture& picture, Color color) {
@@ -238,7 +279,7 @@ void Renderer::Draw(const draw::Glyph& glyph, Color color) {
     if (isNew) {
         Font::GlyphImage image = glyph.font->Render(glyph);
         Tint(image.bitmap, ToSdl(color));
-        texture = Upload(image.bitmap);
+        texture = Upload(std::move(image.bitmap));
         texture.topLeft = image.topLeft;
     }
     const Vec2i corner = Vec2i{RoundToEven(glyph.pen.x), RoundToEven(glyph.pen.y)} + texture.topLeft;
@@ -251,21 +292,34 @@ void Renderer::Draw(const draw::Triangle& triangle, Color color) {
         const SDL_FPoint position{corner.position.x, static_cast<float>(_screenSize.y) - corner.position.y};
         return SDL_Vertex{position, ToSdl(corner.color * color), {}};
     });
-    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(_renderer.get(), nullptr, corners.data(), corners.size(), nullptr, 0);
+    if (!_sdl) {
+        std::array<paint::Corner, 3> painted;
+        std::ranges::transform(corners, painted.begin(), [](const SDL_Vertex& corner) {
+            return paint::Corner{corner.position.x, corner.position.y, ToRgba(corner.color)};
+        });
+        paint::Triangle(Target(), painted, _clip);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_sdl.get(), SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_sdl.get(), nullptr, corners.data(), corners.size(), nullptr, 0);
 }
 
 void Renderer::Copy(Texture& texture, Vec2i topLeft, Color color) {
     texture.lastDrawn = _drawCount;
+    const SDL_Color bytes = ToSdl(color);
+    const bool blend = !texture.opaque || color.a < 1;
+    if (!_sdl) {
+        paint::Copy(Target(), texture.image, topLeft.x, topLeft.y, _clip, ToRgba(bytes), blend);
+        return;
+    }
     if (!texture.handle)
         return;
-    const SDL_Color bytes = ToSdl(color);
     const SDL_Rect area{topLeft.x, topLeft.y, texture.size.x, texture.size.y};
     SDL_Texture* handle = texture.handle.get();
-    SDL_SetTextureBlendMode(handle, texture.opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(handle, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(handle, bytes.r, bytes.g, bytes.b);
     SDL_SetTextureAlphaMod(handle, bytes.a);
-    SDL_RenderCopy(_renderer.get(), handle, nullptr, &area);
+    SDL_RenderCopy(_sdl.get(), handle, nullptr, &area);
 }
 
 Renderer::GlyphKey Renderer::KeyOf(const draw::Glyph& glyph, Color color) {
@@ -289,15 +343,21 @@ Renderer::Texture& Renderer::TextureOf(const draw::Picture& picture) {
     return entry->second;
 }
 
-Renderer::Texture Renderer::Upload(const Bitmap& bitmap) {
+Renderer::Texture Renderer::Upload(Bitmap bitmap) {
     if (bitmap.pixels.empty())
         return {};
     _uploaded = true;
-    sdl::Owned<SDL_Texture> handle(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                     SDL_TEXTUREACCESS_STATIC, bitmap.size.x, bitmap.size.y));
-    SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(),
-                      bitmap.size.x * static_cast<int>(sizeof(std::uint32_t)));
-    return {.handle = std::move(handle), .size = bitmap.size, .opaque = IsOpaque(bitmap)};
+    const Vec2i size = bitmap.size;
+    if (!_sdl) {
+        paint::Image image(std::move(bitmap));
+        const bool opaque = image.IsOpaque();
+        return {.image = std::move(image), .size = size, .opaque = opaque};
+    }
+    const bool opaque = IsOpaque(bitmap);
+    sdl::Owned<SDL_Texture> handle(
+        SDL_CreateTexture(_sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), size.x * static_cast<int>(sizeof(std::uint32_t)));
+    return {.handle = std::move(handle), .size = size, .opaque = opaque};
 }
 
 template <class Cache>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/Painter.h"
 #include "engine/backend/Sdl.h"
 #include "engine/widgets/DrawList.h"
 
@@ -10,20 +11,24 @@
 
 namespace engine {
 
-// Draws lists through an SDL renderer, with or without a GPU. Pictures and glyphs are kept as textures of exactly
-// their size on screen, glyphs in their colour too, since tinting as it draws is slow without a GPU. Those that were
-// not shown for longest make room for new ones.
+// Draws lists through an SDL renderer on a GPU, or without one into a screen in memory with loops of its own. Pictures
+// and glyphs are kept as textures of exactly their size on screen, glyphs in their colour too. Those that were not
+// shown for longest make room for new ones.
 //
-// Blending is slow without a GPU too, and most frames change only a little over a busy screen: a toast fades, a line
-// types out. So the screen as drawn by the commands under the first one that changed is kept in a texture, and a
-// later frame that starts with the same commands copies it and draws only the rest. The texture is opaque, and blending
-// into it gives the colours that blending onto the screen does, so the pixels are those of drawing everything.
+// Blending costs without a GPU, and most frames change only a little over a busy screen: a toast fades, a line types
+// out. So the screen as drawn by the commands under the first one that changed is kept, and a later frame that starts
+// with the same commands copies it and draws only the rest. What is kept is opaque, and blending into it gives the
+// colours that blending onto the screen does, so the pixels are those of drawing everything.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* renderer);
+    // Without a GPU: the frames are drawn into memory, for a window's surface or a test to show.
+    Renderer();
 
     void Draw(const DrawList& list, Vec2i screenSize);
     void Present();
+    // What the last frame drew, when it was drawn into memory.
+    const Bitmap* Screen() const { return _sdl ? nullptr : &_screen; }
     // For when the graphics device has lost them.
     void DropTextures();
     // Draws the next frames whole, as on a new screen: for when the device has lost the kept texture's contents, and
@@ -33,8 +38,10 @@ public:
     std::size_t KeptCommands() const { return _kept.commands.size(); }
 
 private:
+    // Through SDL, or in memory.
     struct Texture {
         sdl::Owned<SDL_Texture> handle;
+        paint::Image image;
         Vec2i size;
         Vec2i topLeft;
         bool opaque = false;
@@ -46,6 +53,7 @@ private:
     // The screen as drawn by the first few commands of a frame.
     struct Kept {
         sdl::Owned<SDL_Texture> target;
+        Bitmap pixels;
         std::vector<draw::Command> commands;
     };
 
@@ -57,6 +65,8 @@ private:
     void Touch(std::span<const draw::Command> commands);
     double Cost(std::span<const draw::Command> commands);
     void Draw(std::span<const draw::Command> commands);
+    Bitmap& Target() { return _intoKept ? _kept.pixels : _screen; }
+    void SetClip(const Rect& clip);
     void Clear();
     void Draw(const draw::Fill& fill, Color color);
     void Draw(const draw::Picture& picture, Color color);
@@ -66,11 +76,15 @@ private:
     PictureKey KeyOf(const draw::Picture& picture) const;
     static GlyphKey KeyOf(const draw::Glyph& glyph, Color color);
     Texture& TextureOf(const draw::Picture& picture);
-    Texture Upload(const Bitmap& bitmap);
+    Texture Upload(Bitmap bitmap);
     template <class Cache>
     void Evict(Cache& cache, std::size_t pixelBudget);
 
-    sdl::Owned<SDL_Renderer> _renderer;
+    sdl::Owned<SDL_Renderer> _sdl;
+    // Without SDL: the screen, whether what is kept is drawn into instead, and the clip.
+    Bitmap _screen;
+    bool _intoKept = false;
+    paint::PixelRect _clip;
     std::map<PictureKey, Texture> _pictures;
     std::map<GlyphKey, Texture> _glyphs;
     Kept _kept;

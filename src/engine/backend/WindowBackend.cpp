@@ -1,5 +1,6 @@
 #include "engine/backend/WindowBackend.h"
 
+#include "engine/Log.h"
 #include "engine/backend/Renderer.h"
 
 #include <SDL.h>
@@ -63,7 +64,7 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-        // Otherwise the software renderer's pictures reach the window through OpenGL after all.
+        // Otherwise pictures drawn without a GPU reach the window through OpenGL after all.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             sdl::Fail("There is no display to open a window on");
@@ -96,6 +97,17 @@ SDL_Window* OpenWindow(const std::string& title) {
     return window;
 }
 
+// SDL draws on a GPU. Without one the frames are drawn in memory and shown through the window's surface, since SDL's
+// own software renderer blends slowly.
+Renderer OpenRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    SDL_RendererInfo info{};
+    if (!renderer || (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0))
+        return Renderer(renderer);
+    SDL_DestroyRenderer(renderer);
+    return {};
+}
+
 } // namespace
 
 struct WindowBackend::Window {
@@ -103,7 +115,10 @@ struct WindowBackend::Window {
 
     void Measure() {
         SDL_GetWindowSize(handle.get(), &points.x, &points.y);
-        SDL_GetRendererOutputSize(SDL_GetRenderer(handle.get()), &pixels.x, &pixels.y);
+        if (SDL_Renderer* drawing = SDL_GetRenderer(handle.get()))
+            SDL_GetRendererOutputSize(drawing, &pixels.x, &pixels.y);
+        else
+            SDL_GetWindowSizeInPixels(handle.get(), &pixels.x, &pixels.y);
         pixels = {std::max(pixels.x, 1), std::max(pixels.y, 1)};
     }
 
@@ -116,6 +131,7 @@ struct WindowBackend::Window {
         return ToScreen(point.x / points.ToVec2().x, point.y / points.ToVec2().y);
     }
 
+    void Show(const Bitmap& frame);
     void Translate(const SDL_Event& event);
     void TranslateWindow(const SDL_WindowEvent& event);
     void TranslateFinger(const SDL_TouchFingerEvent& event);
@@ -126,7 +142,7 @@ struct WindowBackend::Window {
 
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> handle;
-    Renderer renderer{SDL_CreateRenderer(handle.get(), -1, 0)};
+    Renderer renderer = OpenRenderer(handle.get());
     Vec2i points;
     Vec2i pixels;
     std::optional<DrawList> shown;
@@ -135,8 +151,29 @@ struct WindowBackend::Window {
     Vec2 mouse;
     PointerButton mouseButton = PointerButton::Primary;
     bool inBackground = false;
+    bool surfaceMissing = false;
     double lastActive = 0;
 };
+
+// A frame drawn in memory, through the window's surface. Without one the frame is drawn again later.
+void WindowBackend::Window::Show(const Bitmap& frame) {
+    SDL_Surface* surface = SDL_GetWindowSurface(handle.get());
+    if (!surface) {
+        if (!std::exchange(surfaceMissing, true))
+            Log::Warning("The window has no surface to show its pictures on: {}", SDL_GetError());
+        shown.reset();
+        return;
+    }
+    surfaceMissing = false;
+    if (SDL_MUSTLOCK(surface))
+        SDL_LockSurface(surface);
+    SDL_ConvertPixels(std::min(surface->w, frame.size.x), std::min(surface->h, frame.size.y), SDL_PIXELFORMAT_ARGB8888,
+                      frame.pixels.data(), frame.size.x * static_cast<int>(sizeof(std::uint32_t)),
+                      surface->format->format, surface->pixels, surface->pitch);
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(handle.get());
+}
 
 void WindowBackend::Window::Translate(const SDL_Event& event) {
     switch (event.type) {
@@ -322,8 +359,11 @@ void WindowBackend::Present(const DrawList& list) {
     if (_window->shown == list)
         return;
     _window->renderer.Draw(list, _window->pixels);
-    _window->renderer.Present();
     _window->shown = list;
+    if (const Bitmap* frame = _window->renderer.Screen())
+        _window->Show(*frame);
+    else
+        _window->renderer.Present();
     _window->lastActive = Now();
 }
 

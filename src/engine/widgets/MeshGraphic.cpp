@@ -1,5 +1,9 @@
 #include "engine/widgets/MeshGraphic.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
+
 namespace engine {
 
 int Mesh::AddVertex(Vec2 position, Color color) {
@@ -22,14 +26,51 @@ void Mesh::AddLine(Vec2 from, Vec2 to, float width, Color color) {
     AddQuad({{{from - side, color}, {from + side, color}, {to + side, color}, {to - side, color}}});
 }
 
+namespace {
+
+// The rectangle of the two triangles, when they are a quad of one colour whose sides run along the axes.
+std::optional<Rect> BoxOf(const Mesh& mesh, const std::array<int, 3>& first, const std::array<int, 3>& second) {
+    const int start = first[0];
+    if (first != std::array{start, start + 1, start + 2} || second != std::array{start + 2, start + 3, start} ||
+        static_cast<std::size_t>(start) + 4 > mesh.vertices.size())
+        return std::nullopt;
+    const auto corners = std::span(mesh.vertices).subspan(static_cast<std::size_t>(start), 4);
+    const auto same = [&](auto test) { return test(corners[0], corners[1]) && test(corners[2], corners[3]); };
+    const auto acrossX = [](const Vertex& a, const Vertex& b) { return a.position.x == b.position.x; };
+    const auto acrossY = [](const Vertex& a, const Vertex& b) { return a.position.y == b.position.y; };
+    const bool alongAxes = (same(acrossX) && corners[1].position.y == corners[2].position.y &&
+                            corners[3].position.y == corners[0].position.y) ||
+                           (same(acrossY) && corners[1].position.x == corners[2].position.x &&
+                            corners[3].position.x == corners[0].position.x);
+    const bool oneColour =
+        std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.color == corners[0].color; });
+    if (!alongAxes || !oneColour)
+        return std::nullopt;
+    const Vec2 from = corners[0].position;
+    const Vec2 to = corners[2].position;
+    return Rect{{std::min(from.x, to.x), std::min(from.y, to.y)}, {std::max(from.x, to.x), std::max(from.y, to.y)}};
+}
+
+} // namespace
+
+// A quad of one colour along the axes is drawn as a fill, which costs far less than two triangles without a GPU.
 void MeshGraphic::Draw(const Painter& painter) const {
     Mesh mesh;
     BuildMesh(mesh, painter.frame.bounds);
     for (Vertex& vertex : mesh.vertices)
         vertex.position = painter.frame.ToScreen(vertex.position);
     const auto corner = [&](int index) { return mesh.vertices.at(static_cast<std::size_t>(index)); };
-    for (const auto& [a, b, c] : mesh.triangles)
+    for (std::size_t i = 0; i < mesh.triangles.size(); ++i) {
+        const auto& [a, b, c] = mesh.triangles[i];
+        if (i + 1 < mesh.triangles.size())
+            if (const std::optional<Rect> box = BoxOf(mesh, mesh.triangles[i], mesh.triangles[i + 1])) {
+                if (box->Width() > 0 && box->Height() > 0)
+                    painter.Add(draw::Fill{*box}, corner(a).color * tint);
+                ++i;
+                continue;
+            }
         painter.Add(draw::Triangle{{corner(a), corner(b), corner(c)}}, tint);
+    }
 }
 
 } // namespace engine
