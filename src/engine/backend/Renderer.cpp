@@ -4,9 +4,13 @@
 #include "engine/backend/Resampling.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -82,6 +86,7 @@ void Renderer::Draw(const DrawList& list, Vec2i screenSize) {
         _screen = Bitmap::Blank(screenSize);
     ++_drawCount;
 
+    MakePictures(list.commands);
     const std::span<const draw::Command> visible = Visible(list);
     const std::size_t kept = Keep(visible);
     if (kept > 0)
@@ -333,6 +338,49 @@ Renderer::PictureKey Renderer::KeyOf(const draw::Picture& picture) const {
     const Insets& slices = picture.slices;
     return {picture.sprite->Id(), area.w,          area.h, slices.left, slices.right, slices.top, slices.bottom,
             picture.sliceScale,   picture.material};
+}
+
+// Pictures new to a frame are made side by side before it is drawn: decoding and resampling a screen's worth takes
+// long on one core, and a new screen brings several.
+void Renderer::MakePictures(std::span<const draw::Command> commands) {
+    std::vector<std::pair<PictureKey, const draw::Picture*>> wanted;
+    for (const draw::Command& command : commands)
+        if (const auto* picture = std::get_if<draw::Picture>(&command.shape)) {
+            const PictureKey key = KeyOf(*picture);
+            const SDL_Rect area = ToSdl(picture->area, _screenSize.y);
+            if (!SDL_RectEmpty(&area) && !_pictures.contains(key) &&
+                std::ranges::find(wanted, key, &std::pair<PictureKey, const draw::Picture*>::first) == wanted.end())
+                wanted.emplace_back(key, picture);
+        }
+    if (wanted.size() < 2)
+        return;
+    // Readers of PNG files are set up here, once, rather than by the first of several threads at the same time.
+    IMG_Init(IMG_INIT_PNG);
+
+    std::vector<Bitmap> made(wanted.size());
+    std::vector<std::exception_ptr> failures(wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < wanted.size();)
+            try {
+                const SDL_Rect area = ToSdl(wanted[i].second->area, _screenSize.y);
+                made[i] = RenderPicture(*wanted[i].second, {area.w, area.h});
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+    };
+    {
+        std::vector<std::jthread> workers;
+        const std::size_t helpers = std::min<std::size_t>(wanted.size(), std::thread::hardware_concurrency()) - 1;
+        for (std::size_t i = 0; i < helpers; ++i)
+            workers.emplace_back(work);
+        work();
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (failures[i])
+            std::rethrow_exception(failures[i]);
+        _pictures.emplace(wanted[i].first, Upload(std::move(made[i])));
+    }
 }
 
 Renderer::Texture& Renderer::TextureOf(const draw::Picture& picture) {

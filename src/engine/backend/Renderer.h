@@ -75,6 +75,7 @@ private:
     void Copy(Texture& texture, Vec2i topLeft, Color color);
     PictureKey KeyOf(const draw::Picture& picture) const;
     static GlyphKey KeyOf(const draw::Glyph& glyph, Color color);
+    void MakePictures(std::span<const draw::Command> commands);
     Texture& TextureOf(const draw::Picture& picture);
     Texture Upload(Bitmap bitmap);
     template <class Cache>

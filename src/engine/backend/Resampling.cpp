@@ -1,6 +1,7 @@
 #include "engine/backend/Resampling.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -62,16 +63,44 @@ std::vector<Taps> AxisTaps(int source, int target, float startBorder, float endB
     return taps;
 }
 
+// The source's rows as channels. Neighbouring target rows share source rows, and each is unpacked once while they
+// pass, in as many slots as one target row takes rows.
+class UnpackedRows {
+public:
+    UnpackedRows(const Bitmap& source, std::size_t slots)
+        : _source(source), _slots(std::max(slots, std::size_t{1}), {-1, {}}) {}
+
+    const std::vector<Channels>& Row(int y) {
+        for (const auto& [index, row] : _slots)
+            if (index == y)
+                return row;
+        auto& [index, row] = _slots[_next++ % _slots.size()];
+        index = y;
+        row.resize(static_cast<std::size_t>(_source.size.x));
+        std::transform(_source.Row(y), _source.Row(y) + _source.size.x, row.begin(), Unpack);
+        return row;
+    }
+
+private:
+    const Bitmap& _source;
+    std::vector<std::pair<int, std::vector<Channels>>> _slots;
+    std::size_t _next = 0;
+};
+
 Bitmap Resample(const Bitmap& source, const std::vector<Taps>& columns, const std::vector<Taps>& rows) {
     Bitmap target = Bitmap::Blank({static_cast<int>(columns.size()), static_cast<int>(rows.size())});
     std::vector<Channels> blended(static_cast<std::size_t>(source.size.x));
+    const auto widest = std::ranges::max_element(rows, {}, [](const Taps& row) { return row.weights.size(); });
+    UnpackedRows unpacked(source, widest == rows.end() ? 1 : widest->weights.size());
     std::uint32_t* out = target.pixels.data();
     for (const Taps& row : rows) {
         std::ranges::fill(blended, Channels{});
-        const std::uint32_t* in = source.Row(row.first);
-        for (const float weight : row.weights)
-            for (Channels& sum : blended)
-                sum += Unpack(*in++) * weight;
+        for (std::size_t tap = 0; tap < row.weights.size(); ++tap) {
+            const float weight = row.weights[tap];
+            const std::vector<Channels>& in = unpacked.Row(row.first + static_cast<int>(tap));
+            for (std::size_t x = 0; x < blended.size(); ++x)
+                blended[x] += in[x] * weight;
+        }
 
         for (const Taps& column : columns) {
             Channels sum{};
