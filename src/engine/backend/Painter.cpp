@@ -106,7 +106,7 @@ void EachPixel(std::uint32_t* to, const std::uint32_t* from, int count, Blend bl
 
 void FillRow(std::uint32_t* to, int count, Rgba color) {
     const Levels share = Spread(color) * color.a;
-    const Levels left = 255 - Levels{} - color.a;
+    const Levels left = Levels{} + static_cast<std::uint16_t>(255 - color.a);
     EachPixel(to, nullptr, count, [&](Levels under, Levels) { return Scale(share + under * left); });
 }
 
@@ -293,10 +293,10 @@ void Copy(Bitmap& target, const Image& source, int left, int top, PixelRect clip
     if (area.Empty() || (blend && tint.a == 0))
         return;
     for (int y = area.top; y < area.bottom; ++y) {
-        const std::uint32_t* const from = pixels.Row(y - top) - left;
+        const std::uint32_t* const from = pixels.Row(y - top);
         std::uint32_t* const to = target.Row(y);
         if (!blend) {
-            CopyRow(to + area.left, from + area.left, area.right - area.left, tint);
+            CopyRow(to + area.left, from + (area.left - left), area.right - area.left, tint);
             continue;
         }
         for (const Image::Run& run : source.RunsOf(y - top)) {
@@ -305,9 +305,9 @@ void Copy(Bitmap& target, const Image& source, int left, int top, PixelRect clip
             if (start >= end)
                 continue;
             if (run.opaque && tint.a == 255)
-                CopyRow(to + start, from + start, end - start, tint);
+                CopyRow(to + start, from + (start - left), end - start, tint);
             else
-                BlendRow(to + start, from + start, end - start, tint);
+                BlendRow(to + start, from + (start - left), end - start, tint);
         }
     }
 }
