@@ -405,6 +405,30 @@ TEST_F(WidgetTest, AQuadOfOneColourAlongTheAxesIsDrawnAsAFill) {
         EXPECT_TRUE(std::holds_alternative<draw::Triangle>(list.commands[i].shape)) << i;
 }
 
+// Lines one pixel wide on whole pixels have their edges on half pixels, where a fill's rounding and the triangles'
+// rule for edges differ: each line still covers one row or column.
+TEST_F(WidgetTest, ALineOnePixelWideStaysOnePixelWide) {
+    struct Lines : MeshGraphic {
+        void BuildMesh(Mesh& mesh, const Rect&) const override {
+            for (const float at : {0.0f, 11.0f}) {
+                mesh.AddLine({-50, at}, {50, at}, 1, Color::White());
+                mesh.AddLine({at - 30, -50}, {at - 30, 50}, 1, Color::White());
+            }
+        }
+    };
+    root->AddChild("Lines", Placement::At({}, {200, 200})).Add<Lines>();
+    for (const float at : {0.0f, 11.0f}) {
+        int rows = 0;
+        int columns = 0;
+        for (float step = -5; step < 5; ++step) {
+            rows += Backend().PixelAt(Centre + Vec2{20, at + step + 0.5f}).r > 0.5f;
+            columns += Backend().PixelAt(Centre + Vec2{at - 30 + step + 0.5f, 30}).r > 0.5f;
+        }
+        EXPECT_EQ(rows, 1) << at;
+        EXPECT_EQ(columns, 1) << at;
+    }
+}
+
 TEST_F(WidgetTest, AWidgetThatFailsToDrawIsLoggedAndTheRestIsDrawn) {
     struct Torn : MeshGraphic {
         void BuildMesh(Mesh& mesh, const Rect&) const override { mesh.AddTriangle(0, 1, 2); }

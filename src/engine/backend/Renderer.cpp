@@ -8,8 +8,12 @@
 
 #include <algorithm>
 #include <atomic>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <exception>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -69,14 +73,26 @@ void Tint(Bitmap& bitmap, SDL_Color tint) {
             (pixel & 0xFF000000) | channel(pixel, 16, tint.r) | channel(pixel, 8, tint.g) | channel(pixel, 0, tint.b);
 }
 
+// The threads that make pictures allocate from the process's one heap. Heaps of their own would keep the screens of
+// pixels freed in them.
+void UseOneHeap() {
+#if defined(__GLIBC__)
+    static const bool once = mallopt(M_ARENA_MAX, 1) == 1;
+    (void)once;
+#endif
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : _sdl(renderer), _canKeep(SDL_RenderTargetSupported(renderer)) {
     if (!renderer)
         sdl::Fail("Cannot draw");
+    UseOneHeap();
 }
 
-Renderer::Renderer() : _canKeep(true) {}
+Renderer::Renderer() : _canKeep(true) {
+    UseOneHeap();
+}
 
 void Renderer::Draw(const DrawList& list, Vec2i screenSize) {
     if (screenSize != _screenSize)
@@ -86,7 +102,7 @@ void Renderer::Draw(const DrawList& list, Vec2i screenSize) {
         _screen = Bitmap::Blank(screenSize);
     ++_drawCount;
 
-    MakePictures(list.commands);
+    MakePictures(Visible(list, false));
     const std::span<const draw::Command> visible = Visible(list);
     const std::size_t kept = Keep(visible);
     if (kept > 0)
@@ -120,22 +136,29 @@ void Renderer::ForgetFrames() {
     _lastVisible.clear();
 }
 
-// Skips everything under the last command that hides the whole screen.
-std::span<const draw::Command> Renderer::Visible(const DrawList& list) {
+// Skips everything under the last command that hides the whole screen. Without making pictures, one that is not made
+// yet counts as letting what lies under it show.
+std::span<const draw::Command> Renderer::Visible(const DrawList& list, bool makePictures) {
     for (std::size_t i = list.commands.size(); i-- > 0;)
-        if (CoversScreen(list.commands[i]))
+        if (CoversScreen(list.commands[i], makePictures))
             return std::span(list.commands).subspan(i);
     return list.commands;
 }
 
-bool Renderer::CoversScreen(const draw::Command& command) {
+bool Renderer::CoversScreen(const draw::Command& command, bool makePictures) {
     const auto* fill = std::get_if<draw::Fill>(&command.shape);
     const auto* picture = std::get_if<draw::Picture>(&command.shape);
     if ((!fill && !picture) || command.color.a < 1)
         return false;
     const SDL_Rect pixels = ToSdl(command.clip.Intersection(fill ? fill->area : picture->area), _screenSize.y);
-    return pixels.x <= 0 && pixels.y <= 0 && pixels.x + pixels.w >= _screenSize.x &&
-           pixels.y + pixels.h >= _screenSize.y && (fill || TextureOf(*picture).opaque);
+    if (pixels.x > 0 || pixels.y > 0 || pixels.x + pixels.w < _screenSize.x || pixels.y + pixels.h < _screenSize.y)
+        return false;
+    if (fill)
+        return true;
+    if (makePictures)
+        return TextureOf(*picture).opaque;
+    const auto made = _pictures.find(KeyOf(*picture));
+    return made != _pictures.end() && made->second.opaque;
 }
 
 // How many of the visible commands the kept texture holds, drawing them into it first where that pays. What lies under
@@ -176,9 +199,18 @@ bool Renderer::DrawIntoKept(std::span<const draw::Command> commands, bool fromSc
             return false;
         }
     }
-    if (fromScratch)
-        Clear();
-    Draw(commands);
+    try {
+        if (fromScratch)
+            Clear();
+        Draw(commands);
+    } catch (...) {
+        // What is kept would no longer be what its commands draw.
+        if (_sdl)
+            SDL_SetRenderTarget(_sdl.get(), nullptr);
+        _intoKept = false;
+        _kept = {};
+        throw;
+    }
     if (_sdl)
         SDL_SetRenderTarget(_sdl.get(), nullptr);
     _intoKept = false;
@@ -371,9 +403,13 @@ void Renderer::MakePictures(std::span<const draw::Command> commands) {
     };
     {
         std::vector<std::jthread> workers;
-        const std::size_t helpers = std::min<std::size_t>(wanted.size(), std::thread::hardware_concurrency()) - 1;
-        for (std::size_t i = 0; i < helpers; ++i)
-            workers.emplace_back(work);
+        const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+        try {
+            while (workers.size() + 1 < std::min(wanted.size(), cores))
+                workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // The threads there are will do.
+        }
         work();
     }
     for (std::size_t i = 0; i < wanted.size(); ++i) {

@@ -57,8 +57,8 @@ private:
         std::vector<draw::Command> commands;
     };
 
-    std::span<const draw::Command> Visible(const DrawList& list);
-    bool CoversScreen(const draw::Command& command);
+    std::span<const draw::Command> Visible(const DrawList& list, bool makePictures = true);
+    bool CoversScreen(const draw::Command& command, bool makePictures = true);
     std::size_t Keep(std::span<const draw::Command> visible);
     bool DrawIntoKept(std::span<const draw::Command> commands, bool fromScratch);
     void CopyKept();

@@ -63,12 +63,11 @@ std::vector<Taps> AxisTaps(int source, int target, float startBorder, float endB
     return taps;
 }
 
-// The source's rows as channels. Neighbouring target rows share source rows, and each is unpacked once while they
-// pass, in as many slots as one target row takes rows.
+// The source's rows as channels. Neighbouring target rows share at most the row between them when shrinking, and
+// two rows when growing, so two rows unpacked are enough for each to be unpacked once.
 class UnpackedRows {
 public:
-    UnpackedRows(const Bitmap& source, std::size_t slots)
-        : _source(source), _slots(std::max(slots, std::size_t{1}), {-1, {}}) {}
+    explicit UnpackedRows(const Bitmap& source) : _source(source), _slots(2, {-1, {}}) {}
 
     const std::vector<Channels>& Row(int y) {
         for (const auto& [index, row] : _slots)
@@ -90,8 +89,7 @@ private:
 Bitmap Resample(const Bitmap& source, const std::vector<Taps>& columns, const std::vector<Taps>& rows) {
     Bitmap target = Bitmap::Blank({static_cast<int>(columns.size()), static_cast<int>(rows.size())});
     std::vector<Channels> blended(static_cast<std::size_t>(source.size.x));
-    const auto widest = std::ranges::max_element(rows, {}, [](const Taps& row) { return row.weights.size(); });
-    UnpackedRows unpacked(source, widest == rows.end() ? 1 : widest->weights.size());
+    UnpackedRows unpacked(source);
     std::uint32_t* out = target.pixels.data();
     for (const Taps& row : rows) {
         std::ranges::fill(blended, Channels{});

@@ -117,6 +117,8 @@ struct WindowBackend::Window {
         SDL_GetWindowSize(handle.get(), &points.x, &points.y);
         if (SDL_Renderer* drawing = SDL_GetRenderer(handle.get()))
             SDL_GetRendererOutputSize(drawing, &pixels.x, &pixels.y);
+        else if (const SDL_Surface* surface = SDL_GetWindowSurface(handle.get()))
+            pixels = {surface->w, surface->h}; // frames drawn in memory are shown at its size
         else
             SDL_GetWindowSizeInPixels(handle.get(), &pixels.x, &pixels.y);
         pixels = {std::max(pixels.x, 1), std::max(pixels.y, 1)};

@@ -1,6 +1,7 @@
 #include "engine/widgets/MeshGraphic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -28,11 +29,13 @@ void Mesh::AddLine(Vec2 from, Vec2 to, float width, Color color) {
 
 namespace {
 
-// The rectangle of the two triangles, when they are a quad of one colour whose sides run along the axes.
+// The rectangle of the two triangles, when they are a quad of one colour whose sides run along the axes. Its edges
+// are moved to the pixels whose centres the triangles cover, counting the left and top edges and not the others, so
+// that the fill covers the same pixels: a line one pixel wide stays one pixel wide.
 std::optional<Rect> BoxOf(const Mesh& mesh, const std::array<int, 3>& first, const std::array<int, 3>& second) {
     const int start = first[0];
-    if (first != std::array{start, start + 1, start + 2} || second != std::array{start + 2, start + 3, start} ||
-        static_cast<std::size_t>(start) + 4 > mesh.vertices.size())
+    if (start < 0 || static_cast<std::size_t>(start) + 4 > mesh.vertices.size() ||
+        first != std::array{start, start + 1, start + 2} || second != std::array{start + 2, start + 3, start})
         return std::nullopt;
     const auto corners = std::span(mesh.vertices).subspan(static_cast<std::size_t>(start), 4);
     const auto same = [&](auto test) { return test(corners[0], corners[1]) && test(corners[2], corners[3]); };
@@ -48,7 +51,10 @@ std::optional<Rect> BoxOf(const Mesh& mesh, const std::array<int, 3>& first, con
         return std::nullopt;
     const Vec2 from = corners[0].position;
     const Vec2 to = corners[2].position;
-    return Rect{{std::min(from.x, to.x), std::min(from.y, to.y)}, {std::max(from.x, to.x), std::max(from.y, to.y)}};
+    const auto column = [](float x) { return std::ceil(x - 0.5f); };
+    const auto row = [](float y) { return std::floor(y + 0.5f); }; // counted from the bottom
+    return Rect{{column(std::min(from.x, to.x)), row(std::min(from.y, to.y))},
+                {column(std::max(from.x, to.x)), row(std::max(from.y, to.y))}};
 }
 
 } // namespace
