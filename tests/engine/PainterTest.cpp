@@ -1,4 +1,5 @@
 #include "engine/backend/Painter.h"
+#include "engine/backend/Occlusion.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,69 @@ TEST(PainterTest, ATriangleMixesItsCornersColoursAndKeepsToItsClip) {
     // Far beyond the screen on every side: all of it.
     Triangle(target, {Corner{-1e9f, -1e9f, {}}, Corner{1e9f, -1e9f, {}}, Corner{0, 1e9f, {}}}, Bounds(target));
     EXPECT_EQ(target.pixels, std::vector<std::uint32_t>(target.pixels.size(), 0xFFFFFFFF));
+}
+
+} // namespace
+
+namespace {
+
+long long AreaOf(const std::vector<PixelRect>& pieces) {
+    long long area = 0;
+    for (const PixelRect& piece : pieces)
+        area += static_cast<long long>(piece.right - piece.left) * (piece.bottom - piece.top);
+    return area;
+}
+
+TEST(OcclusionTest, AHoleLeavesTheRestInBandsThatDoNotOverlap) {
+    const PixelRect from{0, 0, 100, 50};
+    struct Case {
+        PixelRect hole;
+        std::size_t pieces;
+        long long area;
+    };
+    const std::vector<Case> cases{
+        {{200, 0, 300, 50}, 1, 5000},  // beside it
+        {{-10, -10, 110, 60}, 0, 0},   // over all of it
+        {{40, 20, 60, 30}, 4, 4800},   // in the middle
+        {{-10, -10, 50, 60}, 1, 2500}, // over its left half
+        {{90, 40, 120, 70}, 2, 4900},  // over a corner
+    };
+    for (const Case& test : cases) {
+        const std::vector<PixelRect> pieces = Subtract(from, test.hole);
+        EXPECT_EQ(pieces.size(), test.pieces) << test.hole.left;
+        EXPECT_EQ(AreaOf(pieces), test.area) << test.hole.left;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_TRUE(pieces[i].Intersection(test.hole).Empty());
+            for (std::size_t j = i + 1; j < pieces.size(); ++j)
+                EXPECT_TRUE(pieces[i].Intersection(pieces[j]).Empty());
+        }
+    }
+}
+
+TEST(OcclusionTest, OnlyLaterOpaqueAreasHide) {
+    const PixelRect whole{0, 0, 100, 100};
+    const PixelRect right{60, 10, 70, 20};
+    const PixelRect left{10, 10, 20, 20};
+    const PixelRect half{0, 0, 50, 100};
+    const std::vector<PixelRect> bounds{whole, whole, right, left, half};
+    const std::vector<PixelRect> opaque{whole, {}, right, {}, half};
+    const Occlusion occlusion(bounds, opaque);
+    EXPECT_EQ(AreaOf(occlusion.Seen(0)), 10000 - 100 - 5000);
+    EXPECT_EQ(AreaOf(occlusion.Seen(1)), 10000 - 100 - 5000);
+    EXPECT_EQ(occlusion.Seen(2), std::vector{right}) << "nothing later lies over it";
+    EXPECT_TRUE(occlusion.Seen(3).empty()) << "under the half";
+    EXPECT_EQ(occlusion.Seen(4), std::vector{half}) << "nothing comes after the last";
+}
+
+TEST(OcclusionTest, AnImagesInteriorIsOpaqueAndLiesAboutItsMiddle) {
+    Bitmap framed = Bitmap::Blank({30, 20});
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            framed.Row(y)[x] = x >= 3 && x < 27 && y >= 2 && y < 18 ? 0xFF804020 : 0x80804020;
+    EXPECT_EQ(Image(framed).Interior(), (PixelRect{3, 2, 27, 18}));
+    framed.Row(10)[15] = 0x00000000;
+    EXPECT_TRUE(Image(framed).Interior().Empty()) << "a clear middle";
+    EXPECT_EQ(Image(Bitmap{{2, 1}, {0xFF000000, 0xFF000000}}).Interior(), (PixelRect{0, 0, 2, 1}));
 }
 
 } // namespace

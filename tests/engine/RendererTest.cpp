@@ -91,6 +91,14 @@ protected:
     SpritePtr wall = Sprite("Wall", {0xFF204060, 0xFF806040, 0xFF10A030, 0xFFC0C0C0});
     SpritePtr otherWall = Sprite("OtherWall", {0xFF602040, 0xFF408060, 0xFF3010A0, 0xFF303030});
     SpritePtr glass = Sprite("Glass", {0x80FF0000, 0x4000FF00, 0xC00000FF, 0x20FFFFFF});
+    // Clear at its edges, opaque within.
+    SpritePtr panel = Sprite::FromPixels("Panel", [] {
+        Bitmap pixels = Bitmap::Blank({8, 8});
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                pixels.Row(y)[x] = x > 0 && x < 7 && y > 0 && y < 7 ? 0xFF3070A0 : 0x00000000;
+        return pixels;
+    }());
     HeadlessBackend keeping{ScreenSize};
     HeadlessBackend drawing{ScreenSize};
     SdlScreen sdlKeeping;
@@ -182,7 +190,8 @@ TEST_F(RendererTest, LittleIsNotWorthKeeping) {
 namespace {
 
 // Drawing in memory blends as SDL does. SDL cuts each product short where memory rounds it, so after a few layers
-// of tints, fades and blends a level may differ by a few steps, and never by more.
+// of tints, fades and blends a level may differ by a few steps, and never by more. What an opaque picture hides is
+// left out in memory and drawn by SDL.
 TEST_F(RendererTest, MemoryDrawsAsSdlDoes) {
     const Rect left{{0, 0}, {200, 180}};
     const DrawList list = Join({
@@ -197,10 +206,13 @@ TEST_F(RendererTest, MemoryDrawsAsSdlDoes) {
           Screen}},
         Text(U"地牢七日", {30, 60}, {1, 1, 0, 0.8f}),
         Text(U"二十", {200, 140}, {0.2f, 0.9f, 1, 1}, left),
+        // Opaque in its middle, over part of what came before, and under what comes after.
+        {Picture(panel, {{110, 50}, {290, 170}}), Fill({{0, 0}, {60, 180}}, {0.5f, 0.5f, 0.5f, 1})},
+        Text(U"七", {150, 100}, {1, 1, 1, 1}),
     });
     drawing.Present(list);
     sdlDrawing.Present(list);
-    EXPECT_EQ(Differences(drawing.LastFrame(), sdlDrawing.LastFrame(), 6), 0);
+    EXPECT_EQ(Differences(drawing.LastFrame(), sdlDrawing.LastFrame(), 8), 0);
 }
 
 } // namespace

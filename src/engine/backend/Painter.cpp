@@ -222,6 +222,29 @@ void CopyRow(std::uint32_t* to, const std::uint32_t* from, int count, Rgba tint)
     EachPixel(to, from, count, [&](Levels, Levels source) { return Scale(source * factors); });
 }
 
+// The opaque run through the middle of the middle row, as many rows up and down as are opaque all along it.
+PixelRect FindInterior(const Bitmap& pixels) {
+    const auto opaque = [&pixels](int x, int y) { return pixels.Row(y)[x] >> 24 == 255; };
+    const Vec2i middle{pixels.size.x / 2, pixels.size.y / 2};
+    if (pixels.pixels.empty() || !opaque(middle.x, middle.y))
+        return {};
+    PixelRect interior{middle.x, middle.y, middle.x + 1, middle.y + 1};
+    while (interior.left > 0 && opaque(interior.left - 1, middle.y))
+        --interior.left;
+    while (interior.right < pixels.size.x && opaque(interior.right, middle.y))
+        ++interior.right;
+    const auto rowOpaque = [&](int y) {
+        const std::uint32_t* row = pixels.Row(y);
+        return std::all_of(row + interior.left, row + interior.right,
+                           [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+    };
+    while (interior.top > 0 && rowOpaque(interior.top - 1))
+        --interior.top;
+    while (interior.bottom < pixels.size.y && rowOpaque(interior.bottom))
+        ++interior.bottom;
+    return interior;
+}
+
 } // namespace
 
 Image::Image(Bitmap pixels) : _pixels(std::move(pixels)), _opaque(true) {
@@ -253,6 +276,7 @@ Image::Image(Bitmap pixels) : _pixels(std::move(pixels)), _opaque(true) {
         }
     }
     _rowStarts.push_back(_runs.size());
+    _interior = _opaque ? Bounds(_pixels) : FindInterior(_pixels);
 }
 
 std::span<const Image::Run> Image::RunsOf(int row) const {

@@ -49,6 +49,8 @@ public:
 
     const Bitmap& Pixels() const { return _pixels; }
     bool IsOpaque() const { return _opaque; }
+    // A rectangle about the middle where every pixel is opaque, or an empty one.
+    const PixelRect& Interior() const { return _interior; }
 
     struct Run {
         int left = 0;
@@ -62,6 +64,7 @@ private:
     std::vector<Run> _runs;
     std::vector<std::size_t> _rowStarts;
     bool _opaque = false;
+    PixelRect _interior;
 };
 
 PixelRect Bounds(const Bitmap& bitmap);

@@ -1,6 +1,7 @@
 #include "engine/backend/Renderer.h"
 
 #include "engine/backend/Font.h"
+#include "engine/backend/Occlusion.h"
 #include "engine/backend/Resampling.h"
 
 #include <SDL.h>
@@ -264,14 +265,66 @@ double Renderer::Cost(std::span<const draw::Command> commands) {
 }
 
 void Renderer::Draw(std::span<const draw::Command> commands) {
-    if (_sdl)
-        SDL_RenderSetClipRect(_sdl.get(), nullptr);
+    if (!_sdl) {
+        Paint(commands);
+        return;
+    }
+    SDL_RenderSetClipRect(_sdl.get(), nullptr);
     std::optional<Rect> clip;
     for (const draw::Command& command : commands) {
         if (std::exchange(clip, command.clip) != command.clip)
             SetClip(command.clip);
         std::visit([&](const auto& shape) { Draw(shape, command.color); }, command.shape);
     }
+}
+
+// In memory, what the opaque parts of later commands hide is left out: a dialog over a panel over a backdrop would
+// otherwise be drawn three times where they overlap.
+void Renderer::Paint(std::span<const draw::Command> commands) {
+    std::vector<paint::PixelRect> bounds;
+    std::vector<paint::PixelRect> opaque;
+    for (const draw::Command& command : commands) {
+        const paint::PixelRect clip = ToPixels(ToSdl(command.clip, _screenSize.y));
+        bounds.push_back(BoundsOf(command).Intersection(clip));
+        opaque.push_back(OpaqueAreaOf(command).Intersection(clip));
+    }
+    const paint::Occlusion occlusion(bounds, opaque);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const draw::Command& command = commands[i];
+        for (const paint::PixelRect& piece : occlusion.Seen(i)) {
+            SetClip(command.clip);
+            _clip = _clip.Intersection(piece);
+            std::visit([&](const auto& shape) { Draw(shape, command.color); }, command.shape);
+        }
+    }
+}
+
+// The pixels that a command may touch, a little more for a triangle's rounding.
+paint::PixelRect Renderer::BoundsOf(const draw::Command& command) {
+    if (const auto* fill = std::get_if<draw::Fill>(&command.shape))
+        return ToPixels(ToSdl(fill->area, _screenSize.y));
+    if (const auto* picture = std::get_if<draw::Picture>(&command.shape))
+        return ToPixels(ToSdl(picture->area, _screenSize.y));
+    if (const auto* glyph = std::get_if<draw::Glyph>(&command.shape)) {
+        const auto [texture, topLeft] = Place(*glyph, command.color);
+        return {topLeft.x, topLeft.y, topLeft.x + texture->size.x, topLeft.y + texture->size.y};
+    }
+    const SDL_Rect area = ToSdl(Bounds(std::get<draw::Triangle>(command.shape)), _screenSize.y);
+    return {area.x - 1, area.y - 1, area.x + area.w + 1, area.y + area.h + 1};
+}
+
+// Where a command hides what lies under it: all of an opaque fill, the opaque middle of a picture drawn in full.
+paint::PixelRect Renderer::OpaqueAreaOf(const draw::Command& command) {
+    if (command.color.a < 1)
+        return {};
+    if (const auto* fill = std::get_if<draw::Fill>(&command.shape))
+        return ToPixels(ToSdl(fill->area, _screenSize.y));
+    const auto* picture = std::get_if<draw::Picture>(&command.shape);
+    if (!picture)
+        return {};
+    const SDL_Rect area = ToSdl(picture->area, _screenSize.y);
+    const paint::PixelRect& interior = TextureOf(*picture).image.Interior();
+    return {interior.left + area.x, interior.top + area.y, interior.right + area.x, interior.bottom + area.y};
 }
 
 void Renderer::SetClip(const Rect& clip) {
@@ -311,6 +364,12 @@ void Renderer::Draw(const draw::Picture& picture, Color color) {
 }
 
 void Renderer::Draw(const draw::Glyph& glyph, Color color) {
+    const auto [texture, topLeft] = Place(glyph, color);
+    Copy(*texture, topLeft, {1, 1, 1, color.a});
+}
+
+// The glyph's texture, made the first time, and where its top-left corner goes.
+std::pair<Renderer::Texture*, Vec2i> Renderer::Place(const draw::Glyph& glyph, Color color) {
     const auto [entry, isNew] = _glyphs.try_emplace(KeyOf(glyph, color));
     Texture& texture = entry->second;
     if (isNew) {
@@ -320,7 +379,7 @@ void Renderer::Draw(const draw::Glyph& glyph, Color color) {
         texture.topLeft = image.topLeft;
     }
     const Vec2i corner = Vec2i{RoundToEven(glyph.pen.x), RoundToEven(glyph.pen.y)} + texture.topLeft;
-    Copy(texture, {corner.x, _screenSize.y - corner.y}, {1, 1, 1, color.a});
+    return {&texture, {corner.x, _screenSize.y - corner.y}};
 }
 
 void Renderer::Draw(const draw::Triangle& triangle, Color color) {

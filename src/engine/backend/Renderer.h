@@ -65,12 +65,16 @@ private:
     void Touch(std::span<const draw::Command> commands);
     double Cost(std::span<const draw::Command> commands);
     void Draw(std::span<const draw::Command> commands);
+    void Paint(std::span<const draw::Command> commands);
+    paint::PixelRect BoundsOf(const draw::Command& command);
+    paint::PixelRect OpaqueAreaOf(const draw::Command& command);
     Bitmap& Target() { return _intoKept ? _kept.pixels : _screen; }
     void SetClip(const Rect& clip);
     void Clear();
     void Draw(const draw::Fill& fill, Color color);
     void Draw(const draw::Picture& picture, Color color);
     void Draw(const draw::Glyph& glyph, Color color);
+    std::pair<Texture*, Vec2i> Place(const draw::Glyph& glyph, Color color);
     void Draw(const draw::Triangle& triangle, Color color);
     void Copy(Texture& texture, Vec2i topLeft, Color color);
     PictureKey KeyOf(const draw::Picture& picture) const;
