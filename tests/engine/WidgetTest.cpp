@@ -1,5 +1,4 @@
 #include "engine/backend/Font.h"
-#include "engine/backend/Sdl.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Focus.h"
@@ -9,9 +8,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "support/EngineTest.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -501,28 +497,6 @@ TEST_F(WidgetTest, GlyphsTakeTheirLabelsColourAndFade) {
     EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{0, 0, 1}));
     root->Add<CanvasGroup>().alpha = 0.5f;
     EXPECT_THAT(Backend().PixelAt(Centre), IsColor(Color{0, 0, 0.5f}));
-}
-
-} // namespace
-
-namespace {
-
-// PNG files with and without alpha decode to the same pixels as those written.
-TEST(PngTest, ReadsThePixelsOfEitherKindOfFile) {
-    const ScratchFolder folder{std::filesystem::temp_directory_path()};
-    const std::vector<std::uint32_t> pixels{0xFF102030, 0x80405060, 0x00708090, 0xFFA0B0C0, 0x7F000000, 0xFFFFFFFF};
-    for (const bool alpha : {true, false}) {
-        Bitmap written{{3, 2}, pixels};
-        if (!alpha)
-            for (std::uint32_t& pixel : written.pixels)
-                pixel |= 0xFF000000;
-        const auto file = folder.Path() / (alpha ? "alpha.png" : "plain.png");
-        sdl::Owned<SDL_Surface> view = sdl::ViewOf(written);
-        sdl::Owned<SDL_Surface> surface(
-            SDL_ConvertSurfaceFormat(view.get(), alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0));
-        ASSERT_EQ(IMG_SavePNG(surface.get(), file.c_str()), 0);
-        EXPECT_EQ(sdl::ReadPng(file).pixels, written.pixels) << file;
-    }
 }
 
 } // namespace

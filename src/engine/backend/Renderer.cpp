@@ -1,38 +1,26 @@
 #include "engine/backend/Renderer.h"
 
-#include "engine/backend/Font.h"
 #include "engine/backend/Occlusion.h"
-#include "engine/backend/Resampling.h"
+#include "engine/backend/ScreenGeometry.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#include <exception>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace engine {
 namespace {
 
-// Pictures may take this many screens' worth of pixels, glyphs this many.
-constexpr std::size_t PictureScreens = 10;
-constexpr std::size_t GlyphScreens = 2;
+using namespace screen;
 
 // Commands are kept when drawing them costs more pixels than this many screens. Without a GPU, copying a screen costs
 // about half of blending one, and a glyph about as much as copying this many pixels.
 constexpr double KeepingWorth = 2;
 constexpr double GlyphCost = 20000;
-
-std::size_t Area(Vec2i size) {
-    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
-}
 
 Rect Bounds(const draw::Triangle& triangle) {
     Rect bounds{triangle.corners[0].position, triangle.corners[0].position};
@@ -42,36 +30,6 @@ Rect Bounds(const draw::Triangle& triangle) {
                   {std::max(bounds.max.x, at.x), std::max(bounds.max.y, at.y)}};
     }
     return bounds;
-}
-
-SDL_Color ToSdl(Color color) {
-    const auto byte = [](float level) { return static_cast<Uint8>(RoundToEven(Clamp01(level) * 255)); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
-// SDL counts rows from the top. Edges are rounded, so that neighbours meet without a gap.
-SDL_Rect ToSdl(const Rect& area, int screenHeight) {
-    const int left = RoundToEven(area.min.x);
-    const int top = RoundToEven(area.max.y);
-    return {left, screenHeight - top, RoundToEven(area.max.x) - left, top - RoundToEven(area.min.y)};
-}
-
-paint::PixelRect ToPixels(const SDL_Rect& area) {
-    return {area.x, area.y, area.x + area.w, area.y + area.h};
-}
-
-paint::Rgba ToRgba(SDL_Color color) {
-    return {color.r, color.g, color.b, color.a};
-}
-
-// As SDL modulates a texture's colour when it draws it.
-void Tint(Bitmap& bitmap, SDL_Color tint) {
-    const auto channel = [](std::uint32_t pixel, int shift, Uint8 level) {
-        return ((pixel >> shift & 0xFF) * level / 255) << shift;
-    };
-    for (std::uint32_t& pixel : bitmap.pixels)
-        pixel =
-            (pixel & 0xFF000000) | channel(pixel, 16, tint.r) | channel(pixel, 8, tint.g) | channel(pixel, 0, tint.b);
 }
 
 // The threads that make pictures allocate from the process's one heap. Heaps of their own would keep the screens of
@@ -115,10 +73,8 @@ void Renderer::Draw(const DrawList& list, Vec2i screenSize) {
         SDL_RenderFlush(_sdl.get());
     _lastVisible.assign(visible.begin(), visible.end());
 
-    if (std::exchange(_uploaded, false)) {
-        Evict(_pictures, PictureScreens * Area(screenSize));
-        Evict(_glyphs, GlyphScreens * Area(screenSize));
-    }
+    if (std::exchange(_uploaded, false))
+        EvictTextures();
 }
 
 void Renderer::Present() {
@@ -228,20 +184,6 @@ void Renderer::CopyKept() {
     SDL_Texture* handle = _kept.target.get();
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(_sdl.get(), handle, nullptr, nullptr);
-}
-
-// Marks the textures under the kept commands as shown, so that they are not the first to make room.
-void Renderer::Touch(std::span<const draw::Command> commands) {
-    for (const draw::Command& command : commands) {
-        const auto touch = [this](auto& cache, const auto& key) {
-            if (const auto entry = cache.find(key); entry != cache.end())
-                entry->second.lastDrawn = _drawCount;
-        };
-        if (const auto* picture = std::get_if<draw::Picture>(&command.shape))
-            touch(_pictures, KeyOf(*picture));
-        else if (const auto* glyph = std::get_if<draw::Glyph>(&command.shape))
-            touch(_glyphs, KeyOf(*glyph, command.color));
-    }
 }
 
 // Roughly in pixels: fills, pictures and triangles by their area within their clip, glyphs by a figure each.
@@ -368,20 +310,6 @@ void Renderer::Draw(const draw::Glyph& glyph, Color color) {
     Copy(*texture, topLeft, {1, 1, 1, color.a});
 }
 
-// The glyph's texture, made the first time, and where its top-left corner goes.
-std::pair<Renderer::Texture*, Vec2i> Renderer::Place(const draw::Glyph& glyph, Color color) {
-    const auto [entry, isNew] = _glyphs.try_emplace(KeyOf(glyph, color));
-    Texture& texture = entry->second;
-    if (isNew) {
-        Font::GlyphImage image = glyph.font->Render(glyph);
-        Tint(image.bitmap, ToSdl(color));
-        texture = Upload(std::move(image.bitmap));
-        texture.topLeft = image.topLeft;
-    }
-    const Vec2i corner = Vec2i{RoundToEven(glyph.pen.x), RoundToEven(glyph.pen.y)} + texture.topLeft;
-    return {&texture, {corner.x, _screenSize.y - corner.y}};
-}
-
 void Renderer::Draw(const draw::Triangle& triangle, Color color) {
     std::array<SDL_Vertex, 3> corners{};
     std::ranges::transform(triangle.corners, corners.begin(), [&](const Vertex& corner) {
@@ -416,107 +344,6 @@ void Renderer::Copy(Texture& texture, Vec2i topLeft, Color color) {
     SDL_SetTextureColorMod(handle, bytes.r, bytes.g, bytes.b);
     SDL_SetTextureAlphaMod(handle, bytes.a);
     SDL_RenderCopy(_sdl.get(), handle, nullptr, &area);
-}
-
-Renderer::GlyphKey Renderer::KeyOf(const draw::Glyph& glyph, Color color) {
-    const SDL_Color tint = ToSdl(color);
-    return {glyph.font, glyph.code,   glyph.pixelSize,
-            glyph.bold, glyph.italic, Uint32{tint.r} << 16 | tint.g << 8 | tint.b};
-}
-
-Renderer::PictureKey Renderer::KeyOf(const draw::Picture& picture) const {
-    const SDL_Rect area = ToSdl(picture.area, _screenSize.y);
-    const Insets& slices = picture.slices;
-    return {picture.sprite->Id(), area.w,          area.h, slices.left, slices.right, slices.top, slices.bottom,
-            picture.sliceScale,   picture.material};
-}
-
-// Pictures new to a frame are made side by side before it is drawn: decoding and resampling a screen's worth takes
-// long on one core, and a new screen brings several.
-void Renderer::MakePictures(std::span<const draw::Command> commands) {
-    std::vector<std::pair<PictureKey, const draw::Picture*>> wanted;
-    for (const draw::Command& command : commands)
-        if (const auto* picture = std::get_if<draw::Picture>(&command.shape)) {
-            const PictureKey key = KeyOf(*picture);
-            const SDL_Rect area = ToSdl(picture->area, _screenSize.y);
-            if (!SDL_RectEmpty(&area) && !_pictures.contains(key) &&
-                std::ranges::find(wanted, key, &std::pair<PictureKey, const draw::Picture*>::first) == wanted.end())
-                wanted.emplace_back(key, picture);
-        }
-    if (wanted.size() < 2)
-        return;
-    // Readers of PNG files are set up here, once, rather than by the first of several threads at the same time.
-    IMG_Init(IMG_INIT_PNG);
-
-    std::vector<Bitmap> made(wanted.size());
-    std::vector<std::exception_ptr> failures(wanted.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i; (i = next++) < wanted.size();)
-            try {
-                const SDL_Rect area = ToSdl(wanted[i].second->area, _screenSize.y);
-                made[i] = RenderPicture(*wanted[i].second, {area.w, area.h});
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-    };
-    {
-        std::vector<std::jthread> workers;
-        const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-        try {
-            while (workers.size() + 1 < std::min(wanted.size(), cores))
-                workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            // The threads there are will do.
-        }
-        work();
-    }
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (failures[i])
-            std::rethrow_exception(failures[i]);
-        _pictures.emplace(wanted[i].first, Upload(std::move(made[i])));
-    }
-}
-
-Renderer::Texture& Renderer::TextureOf(const draw::Picture& picture) {
-    const SDL_Rect area = ToSdl(picture.area, _screenSize.y);
-    const auto [entry, isNew] = _pictures.try_emplace(KeyOf(picture));
-    if (isNew && !SDL_RectEmpty(&area))
-        entry->second = Upload(RenderPicture(picture, {area.w, area.h}));
-    return entry->second;
-}
-
-Renderer::Texture Renderer::Upload(Bitmap bitmap) {
-    if (bitmap.pixels.empty())
-        return {};
-    _uploaded = true;
-    const Vec2i size = bitmap.size;
-    if (!_sdl) {
-        paint::Image image(std::move(bitmap));
-        const bool opaque = image.IsOpaque();
-        return {.image = std::move(image), .size = size, .opaque = opaque};
-    }
-    const bool opaque = IsOpaque(bitmap);
-    sdl::Owned<SDL_Texture> handle(
-        SDL_CreateTexture(_sdl.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-    SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), size.x * static_cast<int>(sizeof(std::uint32_t)));
-    return {.handle = std::move(handle), .size = size, .opaque = opaque};
-}
-
-template <class Cache>
-void Renderer::Evict(Cache& cache, std::size_t pixelBudget) {
-    std::map<std::uint64_t, std::size_t, std::greater<>> pixelsByAge;
-    for (const auto& [key, texture] : cache)
-        pixelsByAge[texture.lastDrawn] += Area(texture.size);
-
-    std::size_t kept = 0;
-    for (const auto& [lastDrawn, pixels] : pixelsByAge) {
-        kept += pixels;
-        if (kept > pixelBudget && lastDrawn != _drawCount) {
-            std::erase_if(cache, [oldest = lastDrawn](const auto& entry) { return entry.second.lastDrawn <= oldest; });
-            return;
-        }
-    }
 }
 
 } // namespace engine

@@ -84,6 +84,7 @@ private:
     Texture Upload(Bitmap bitmap);
     template <class Cache>
     void Evict(Cache& cache, std::size_t pixelBudget);
+    void EvictTextures();
 
     sdl::Owned<SDL_Renderer> _sdl;
     // Without SDL: the screen, whether what is kept is drawn into instead, and the clip.
