@@ -221,14 +221,16 @@ void Renderer::Draw(std::span<const draw::Command> commands) {
 }
 
 // In memory, what the opaque parts of later commands hide is left out: a dialog over a panel over a backdrop would
-// otherwise be drawn three times where they overlap.
+// otherwise be drawn three times where they overlap. Each picture and glyph is looked up once.
 void Renderer::Paint(std::span<const draw::Command> commands) {
+    std::vector<Placed> placed;
     std::vector<paint::PixelRect> bounds;
     std::vector<paint::PixelRect> opaque;
     for (const draw::Command& command : commands) {
+        const Placed& at = placed.emplace_back(PlaceOf(command));
         const paint::PixelRect clip = ToPixels(ToSdl(command.clip, _screenSize.y));
-        bounds.push_back(BoundsOf(command).Intersection(clip));
-        opaque.push_back(OpaqueAreaOf(command).Intersection(clip));
+        bounds.push_back(BoundsOf(command, at).Intersection(clip));
+        opaque.push_back(OpaqueAreaOf(command, at).Intersection(clip));
     }
     const paint::Occlusion occlusion(bounds, opaque);
     for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -236,37 +238,46 @@ void Renderer::Paint(std::span<const draw::Command> commands) {
         for (const paint::PixelRect& piece : occlusion.Seen(i)) {
             SetClip(command.clip);
             _clip = _clip.Intersection(piece);
-            std::visit([&](const auto& shape) { Draw(shape, command.color); }, command.shape);
+            if (const auto& [texture, topLeft, color] = placed[i]; texture)
+                Copy(*texture, topLeft, color);
+            else
+                std::visit([&](const auto& shape) { Draw(shape, command.color); }, command.shape);
         }
     }
 }
 
+// The texture of a picture or glyph and where it goes; nothing for other commands.
+Renderer::Placed Renderer::PlaceOf(const draw::Command& command) {
+    if (const auto* picture = std::get_if<draw::Picture>(&command.shape))
+        return Place(*picture, command.color);
+    if (const auto* glyph = std::get_if<draw::Glyph>(&command.shape))
+        return Place(*glyph, command.color);
+    return {};
+}
+
 // The pixels that a command may touch, a little more for a triangle's rounding.
-paint::PixelRect Renderer::BoundsOf(const draw::Command& command) {
+paint::PixelRect Renderer::BoundsOf(const draw::Command& command, const Placed& placed) const {
+    if (const Texture* texture = placed.texture) {
+        const Vec2i at = placed.topLeft;
+        return {at.x, at.y, at.x + texture->size.x, at.y + texture->size.y};
+    }
     if (const auto* fill = std::get_if<draw::Fill>(&command.shape))
         return ToPixels(ToSdl(fill->area, _screenSize.y));
-    if (const auto* picture = std::get_if<draw::Picture>(&command.shape))
-        return ToPixels(ToSdl(picture->area, _screenSize.y));
-    if (const auto* glyph = std::get_if<draw::Glyph>(&command.shape)) {
-        const auto [texture, topLeft] = Place(*glyph, command.color);
-        return {topLeft.x, topLeft.y, topLeft.x + texture->size.x, topLeft.y + texture->size.y};
-    }
     const SDL_Rect area = ToSdl(Bounds(std::get<draw::Triangle>(command.shape)), _screenSize.y);
     return {area.x - 1, area.y - 1, area.x + area.w + 1, area.y + area.h + 1};
 }
 
 // Where a command hides what lies under it: all of an opaque fill, the opaque middle of a picture drawn in full.
-paint::PixelRect Renderer::OpaqueAreaOf(const draw::Command& command) {
+paint::PixelRect Renderer::OpaqueAreaOf(const draw::Command& command, const Placed& placed) const {
     if (command.color.a < 1)
         return {};
     if (const auto* fill = std::get_if<draw::Fill>(&command.shape))
         return ToPixels(ToSdl(fill->area, _screenSize.y));
-    const auto* picture = std::get_if<draw::Picture>(&command.shape);
-    if (!picture)
+    if (!placed.texture || !std::holds_alternative<draw::Picture>(command.shape))
         return {};
-    const SDL_Rect area = ToSdl(picture->area, _screenSize.y);
-    const paint::PixelRect& interior = TextureOf(*picture).image.Interior();
-    return {interior.left + area.x, interior.top + area.y, interior.right + area.x, interior.bottom + area.y};
+    const paint::PixelRect& interior = placed.texture->image.Interior();
+    const Vec2i at = placed.topLeft;
+    return {interior.left + at.x, interior.top + at.y, interior.right + at.x, interior.bottom + at.y};
 }
 
 void Renderer::SetClip(const Rect& clip) {
@@ -301,13 +312,13 @@ void Renderer::Draw(const draw::Fill& fill, Color color) {
 }
 
 void Renderer::Draw(const draw::Picture& picture, Color color) {
-    const SDL_Rect area = ToSdl(picture.area, _screenSize.y);
-    Copy(TextureOf(picture), {area.x, area.y}, color);
+    const Placed placed = Place(picture, color);
+    Copy(*placed.texture, placed.topLeft, placed.color);
 }
 
 void Renderer::Draw(const draw::Glyph& glyph, Color color) {
-    const auto [texture, topLeft] = Place(glyph, color);
-    Copy(*texture, topLeft, {1, 1, 1, color.a});
+    const Placed placed = Place(glyph, color);
+    Copy(*placed.texture, placed.topLeft, placed.color);
 }
 
 void Renderer::Draw(const draw::Triangle& triangle, Color color) {

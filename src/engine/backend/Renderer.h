@@ -65,16 +65,24 @@ private:
     void Touch(std::span<const draw::Command> commands);
     double Cost(std::span<const draw::Command> commands);
     void Draw(std::span<const draw::Command> commands);
+    // A texture, where its top-left corner goes on the screen, and the colour that it is copied in.
+    struct Placed {
+        Texture* texture = nullptr;
+        Vec2i topLeft;
+        Color color;
+    };
     void Paint(std::span<const draw::Command> commands);
-    paint::PixelRect BoundsOf(const draw::Command& command);
-    paint::PixelRect OpaqueAreaOf(const draw::Command& command);
+    Placed PlaceOf(const draw::Command& command);
+    paint::PixelRect BoundsOf(const draw::Command& command, const Placed& placed) const;
+    paint::PixelRect OpaqueAreaOf(const draw::Command& command, const Placed& placed) const;
     Bitmap& Target() { return _intoKept ? _kept.pixels : _screen; }
     void SetClip(const Rect& clip);
     void Clear();
     void Draw(const draw::Fill& fill, Color color);
     void Draw(const draw::Picture& picture, Color color);
     void Draw(const draw::Glyph& glyph, Color color);
-    std::pair<Texture*, Vec2i> Place(const draw::Glyph& glyph, Color color);
+    Placed Place(const draw::Picture& picture, Color color);
+    Placed Place(const draw::Glyph& glyph, Color color);
     void Draw(const draw::Triangle& triangle, Color color);
     void Copy(Texture& texture, Vec2i topLeft, Color color);
     PictureKey KeyOf(const draw::Picture& picture) const;

@@ -36,8 +36,13 @@ void Tint(Bitmap& bitmap, SDL_Color tint) {
 
 } // namespace
 
-// The glyph's texture, made the first time, and where its top-left corner goes.
-std::pair<Renderer::Texture*, Vec2i> Renderer::Place(const draw::Glyph& glyph, Color color) {
+Renderer::Placed Renderer::Place(const draw::Picture& picture, Color color) {
+    const SDL_Rect area = ToSdl(picture.area, _screenSize.y);
+    return {&TextureOf(picture), {area.x, area.y}, color};
+}
+
+// The glyph's texture is made the first time, in its colour, and only its opacity is left to the copy.
+Renderer::Placed Renderer::Place(const draw::Glyph& glyph, Color color) {
     const auto [entry, isNew] = _glyphs.try_emplace(KeyOf(glyph, color));
     Texture& texture = entry->second;
     if (isNew) {
@@ -47,7 +52,7 @@ std::pair<Renderer::Texture*, Vec2i> Renderer::Place(const draw::Glyph& glyph, C
         texture.topLeft = image.topLeft;
     }
     const Vec2i corner = Vec2i{RoundToEven(glyph.pen.x), RoundToEven(glyph.pen.y)} + texture.topLeft;
-    return {&texture, {corner.x, _screenSize.y - corner.y}};
+    return {&texture, {corner.x, _screenSize.y - corner.y}, {1, 1, 1, color.a}};
 }
 
 Renderer::GlyphKey Renderer::KeyOf(const draw::Glyph& glyph, Color color) {

@@ -38,13 +38,10 @@ std::optional<Rect> BoxOf(const Mesh& mesh, const std::array<int, 3>& first, con
         first != std::array{start, start + 1, start + 2} || second != std::array{start + 2, start + 3, start})
         return std::nullopt;
     const auto corners = std::span(mesh.vertices).subspan(static_cast<std::size_t>(start), 4);
-    const auto same = [&](auto test) { return test(corners[0], corners[1]) && test(corners[2], corners[3]); };
-    const auto acrossX = [](const Vertex& a, const Vertex& b) { return a.position.x == b.position.x; };
-    const auto acrossY = [](const Vertex& a, const Vertex& b) { return a.position.y == b.position.y; };
-    const bool alongAxes = (same(acrossX) && corners[1].position.y == corners[2].position.y &&
-                            corners[3].position.y == corners[0].position.y) ||
-                           (same(acrossY) && corners[1].position.x == corners[2].position.x &&
-                            corners[3].position.x == corners[0].position.x);
+    const auto at = [&](std::size_t i) { return corners[i].position; };
+    // Going round, the sides run up and across by turns, starting either way.
+    const bool alongAxes = (at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y) ||
+                           (at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x);
     const bool oneColour =
         std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.color == corners[0].color; });
     if (!alongAxes || !oneColour)
