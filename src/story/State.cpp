@@ -56,12 +56,12 @@ void ReadFlow(State& state, const Program& program, const Json& json) {
 
 void ReadMemory(State& state, const Program& program, const Json& json, std::vector<std::string>& dropped) {
     for (const auto& [name, saved] : Members(json, "variables")) {
-        Value value = Value::FromJson(saved);
-        const auto declared = program.InitialVariables().find(name);
-        if (declared != program.InitialVariables().end() && declared->second.HasTypeOf(value))
-            state.SetVariable(program, name, std::move(value));
-        else
+        // A variable that the story no longer declares is left behind; one that it declares with another type would
+        // be read back as its first value, which the rest of the state no longer agrees with.
+        if (!program.InitialVariables().contains(name))
             dropped.push_back(name);
+        else
+            state.SetVariable(program, name, Value::FromJson(saved));
     }
     for (const auto& [path, count] : Members(json, "visits"))
         state.visits[path] = Value::FromJson(count).AsInt();

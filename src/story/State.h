@@ -31,7 +31,8 @@ struct State {
     void SetVariable(const Program& program, std::string_view name, Value value);
 
     std::string ToJson() const;
-    // Throws StoryError. Saved variables that the program no longer has are dropped, and named in `dropped`.
+    // Throws StoryError, also for a saved variable of another type than the program's. Saved variables that the
+    // program no longer has are dropped, and named in `dropped`.
     static State FromJson(const Program& program, std::string_view json, std::vector<std::string>& dropped);
 };
 
