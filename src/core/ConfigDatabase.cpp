@@ -1,6 +1,7 @@
 #include "core/ConfigDatabase.h"
 
 #include "board/ShapeDatabase.h"
+#include "core/Ids.h"
 #include "core/Saturate.h"
 #include "engine/Log.h"
 #include "engine/ProcessState.h"
@@ -13,8 +14,6 @@ using namespace engine;
 namespace dungeon {
 
 namespace {
-
-constexpr int LastPhase = 5;
 
 std::shared_ptr<ConfigDatabase>& Current() {
     return ProcessState<std::shared_ptr<ConfigDatabase>>();

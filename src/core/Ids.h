@@ -22,5 +22,6 @@ inline constexpr std::array<std::string_view, 7> ActorCodes{"MY", "FE", "DW", "S
 constexpr int AdventurerCount = static_cast<int>(ActorCodes.size());
 
 constexpr int LastBusinessDay = 27;
+constexpr int LastPhase = 5;
 
 } // namespace dungeon

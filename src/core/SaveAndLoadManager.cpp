@@ -181,6 +181,16 @@ bool SaveAndLoadManager::HasValidAutomaticSave() {
     return TryReadRun(AutomaticPath()).state != nullptr;
 }
 
+void SaveAndLoadManager::Refuse(const std::string& key, const std::string& error) {
+    const Path file = GetPath(key);
+    try {
+        Verdicts()[file] = {.length = Files::Length(file), .written = Files::LastWriteTicks(file), .error = error};
+    } catch (const std::exception& failure) {
+        Log::Warning("{}", failure.what());
+    }
+    Changed().Raise();
+}
+
 SlotInfo SaveAndLoadManager::GetSlotInfo(int id) {
     return GetFileInfo(SlotPath(id));
 }

@@ -46,6 +46,9 @@ public:
     // The record is the caller's own copy.
     static bool TryLoadRun(const std::string& key, std::shared_ptr<RunState>& record, std::string& error);
     static bool HasValidAutomaticSave();
+    // For a file that passed validation and still could not be played. It is refused from then on, until it changes,
+    // and stays on the disk as it is.
+    static void Refuse(const std::string& key, const std::string& error);
 
     static SlotInfo GetSlotInfo(int id);
     static SlotInfo GetBackupInfo(int id);

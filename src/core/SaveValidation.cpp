@@ -1,12 +1,16 @@
 #include "core/SaveValidation.h"
 
+#include "core/ConfigDatabase.h"
 #include "core/Ids.h"
 #include "core/RunState.h"
 #include "engine/Calendar.h"
+#include "engine/ProcessState.h"
 #include "engine/storage/Record.h"
 #include "engine/storage/Resources.h"
+#include "narrative/NarrativeRules.h"
 #include "narrative/NarrativeSaveData.h"
 #include "narrative/PreparedStory.h"
+#include "narrative/SaveConsistency.h"
 #include "story/Story.h"
 
 using namespace engine;
@@ -36,26 +40,59 @@ void CheckAdventurer(int id, const AdventurerRuntimeData& adventurer, const Null
         Require(adventurer.currentSevenStats.contains(stat), "人物属性缺失");
 }
 
-void CheckStoryState(const std::string& state) {
+// The tables and the story's rules as the game scene will have them. Made on first need.
+struct KnownData {
+    ConfigDatabase tables;
+    NarrativeRules rules;
+};
+
+const KnownData& Known() {
+    std::unique_ptr<KnownData>& known = ProcessState<std::unique_ptr<KnownData>>();
+    if (!known) {
+        known = std::make_unique<KnownData>();
+        known->tables.LoadAll();
+        if (const std::optional<std::string> rules = Resources::LoadText("Narrative/rules"))
+            known->rules = FromJson<NarrativeRules>(*rules);
+        ApplySceneContracts(known->rules, known->tables);
+    }
+    return *known;
+}
+
+// The shop lays out what the tables know of.
+void CheckBusiness(const RunState& run) {
+    const ConfigDatabase& tables = Known().tables;
+    const auto isMonster = [&](int id) { return tables.Monsters.contains(id) && tables.Items.contains(id); };
+    const auto isItem = [&](const auto& stock) { return tables.Items.contains(stock.first); };
+    Require(run.currentDay >= 0, "日期损坏");
+    Require(std::ranges::all_of(run.monsterOffers, isMonster) && std::ranges::all_of(run.shopStock, isItem),
+            "经营数据损坏");
+}
+
+std::unique_ptr<story::Story> LoadStoryState(const std::string& state) {
     RequireObject(state);
     const std::optional<std::string> source = Resources::LoadText("Narrative/story27");
     Require(source.has_value(), "剧情资源缺失");
-    const std::shared_ptr<const story::Program> program = PreparedStory::Of(*source)->program;
+    auto story = std::make_unique<story::Story>(PreparedStory::Of(*source)->program);
     try {
-        story::Story(program).LoadState(state);
+        story->LoadState(state);
     } catch (const story::StoryError&) {
         throw std::runtime_error("剧情状态无法恢复");
     }
+    return story;
 }
 
-void CheckNarrative(const std::string& text) {
+void CheckNarrative(const RunState& run) {
     NullMembers nulls;
-    const auto save = FromJson<NarrativeSaveData>(text, &nulls);
+    const auto save = FromJson<NarrativeSaveData>(run.narrativeSave, &nulls);
     Require(!IsBlank(save.storyState) && !IsBlank(save.stage), "剧情进度缺失");
     Require(NoneIsNull(nulls, {"normal", "inventory", "board", "settledDays", "paidPhases", "lensUses", "returnStates",
-                               "revengeDue", "displayed", "registeredInfo", "backgroundLevels"}),
+                               "revengeDue", "displayed", "registeredInfo", "backgroundLevels"}) &&
+                save.uiVersion >= 0,
             "剧情数据损坏");
-    CheckStoryState(save.storyState);
+    const std::unique_ptr<story::Story> story = LoadStoryState(save.storyState);
+    // An older record is upgraded when it is loaded, and only then can it be held against the story.
+    if (save.uiVersion >= NarrativeSaveData::CurrentVersion)
+        RequireConsistentSave(run, save, *story, Known().tables, Known().rules);
 }
 
 } // namespace
@@ -70,8 +107,9 @@ RunState ParseValidRun(std::string_view text) {
     Require(NoneIsNull(nulls, {"monsters", "itemInventory", "todayVisitors", "resolvedVisitors", "shopStock",
                                "monsterOffers"}),
             "经营数据损坏");
+    CheckBusiness(run);
     if (!IsBlank(run.narrativeSave))
-        CheckNarrative(run.narrativeSave);
+        CheckNarrative(run);
     return run;
 }
 

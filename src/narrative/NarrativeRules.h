@@ -9,6 +9,8 @@
 
 namespace dungeon {
 
+class ConfigDatabase;
+
 // One visit of the story, and its commission.
 struct SceneRule {
     std::string id;
@@ -103,6 +105,9 @@ struct NarrativeRules {
         visit("introductions", introductions);
     }
 };
+
+// The story's visits bring contracts of their own, which replace the table's rows of the same ids.
+void ApplySceneContracts(const NarrativeRules& rules, ConfigDatabase& config);
 
 // An entry of "Narrative/portraitCues", which is keyed by a line's source id.
 struct PortraitCue {

@@ -8,6 +8,7 @@
 #include "core/ConfigDatabase.h"
 #include "core/DailyCommissionSystem.h"
 #include "core/Events.h"
+#include "core/Ids.h"
 #include "core/InventoryModel.h"
 #include "core/MonsterStorageModel.h"
 #include "core/RunState.h"
@@ -139,8 +140,11 @@ void NarrativeSystem::ApplyRulesToConfig() {
     for (const auto& [actor, introduction] : _rules.introductions)
         if (AdventurerConfig* adventurer = config.Adventurers.Find(ActorIds.ValueOr(actor, -1)))
             adventurer->briefStory = introduction;
+    ApplySceneContracts(_rules, config);
+}
 
-    for (const SceneRule& scene : _rules.scenes)
+void ApplySceneContracts(const NarrativeRules& rules, ConfigDatabase& config) {
+    for (const SceneRule& scene : rules.scenes)
         config.Contracts[scene.contractId] = {.id = scene.contractId,
                                               .name = scene.commissionName,
                                               .description = scene.description,
@@ -173,7 +177,7 @@ void NarrativeSystem::LoadSavedStory() {
     _runtime->Speaker = _save.speaker.empty() ? Narrator : _save.speaker;
     DialogueHistoryModel::Instance()->Restore(_save.history);
     MigrateSave();
-    RequireConsistentSave(Run(), _save, _runtime->Story());
+    RequireConsistentSave(Run(), _save, _runtime->Story(), *_systems.Config(), _rules);
     RestoreCommissions();
     _restoring = true;
 }
@@ -220,10 +224,12 @@ void NarrativeSystem::Boot() try {
     throw;
 }
 
-// For a run that cannot go on. Nothing is saved on the way out, so the last whole step stays on the disk.
+// For a run that cannot go on. Nothing is saved on the way out, so the last whole step stays on the disk, where it is
+// no longer offered.
 void NarrativeSystem::LeaveUnreadableSave() {
     if (SessionNavigation::IsLeavingScene())
         return;
+    SaveAndLoadManager::Refuse(SaveAndLoadManager::AutomaticKey, UnreadableSave);
     // Toasts do not survive the scene change, so this one waits for the title.
     Scenes::Loaded().Connect(this, [this] {
         Scenes::Loaded().Disconnect(this);

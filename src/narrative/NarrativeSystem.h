@@ -176,7 +176,6 @@ public:
     void CompleteEndingCG();
 
 private:
-    static constexpr int LastPhase = 5;
     static constexpr int NoThought = -1;
 
     // NarrativeSystem.cpp

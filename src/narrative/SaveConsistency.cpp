@@ -3,6 +3,7 @@
 #include "core/ConfigDatabase.h"
 #include "core/Ids.h"
 #include "core/RunState.h"
+#include "narrative/NarrativeRules.h"
 #include "narrative/NarrativeSaveData.h"
 #include "story/Story.h"
 
@@ -13,6 +14,9 @@ namespace dungeon {
 namespace {
 
 using namespace NarrativeStage;
+
+constexpr const char* StoryDay = "day";
+constexpr const char* StoryScene = "current_scene";
 
 void Require(bool holds, const char* problem) {
     if (!holds)
@@ -54,8 +58,18 @@ void CheckFrame(const NarrativeSaveData& save, const story::Story& story) {
             Require(option.param >= 0 && option.param < std::ssize(story.CurrentChoices()), "对话选项与剧情状态不符");
 }
 
-void CheckIds(const NarrativeSaveData& save) {
-    const ConfigDatabase& config = ConfigDatabase::Require();
+// The story keeps a calendar of its own, which its day action holds level with the run's, and names its visits after
+// the rules' scenes.
+void CheckStoryPlace(const RunState& run, const story::Story& story, const NarrativeRules& rules) {
+    Require(run.currentDay >= 0 && run.currentDay <= LastBusinessDay && run.currentPhase >= 1 &&
+                run.currentPhase <= LastPhase,
+            "日期损坏");
+    Require(!story.Declares(StoryDay) || story.Get(StoryDay) == story::Value(run.currentDay), "剧情日期与存档不符");
+    const std::string scene = story.Declares(StoryScene) ? story.Get(StoryScene).Printed() : std::string();
+    Require(scene.empty() || std::ranges::count(rules.scenes, scene, &SceneRule::id), "剧情场景不存在");
+}
+
+void CheckIds(const NarrativeSaveData& save, const ConfigDatabase& config) {
     const auto isKnown = [&](const auto& job) {
         return config.Contracts.contains(job.contractId) && config.Adventurers.contains(job.adventurerId);
     };
@@ -64,15 +78,22 @@ void CheckIds(const NarrativeSaveData& save) {
     for (const int visitor : {save.currentVisitor, save.departingVisitor})
         Require(visitor <= 0 || config.Adventurers.contains(visitor), "来访者不存在");
     Require(save.stage != EndingConfirm || config.Adventurers.contains(save.endingCandidate), "接任者不存在");
+
+    const auto isMonster = [&](int id) { return config.Monsters.contains(id) && config.Items.contains(id); };
+    Require(std::ranges::all_of(save.storedInstances.value_or(std::vector<MonsterInstance>()), isMonster,
+                                &MonsterInstance::monsterId) &&
+                (save.storedInstances || std::ranges::all_of(save.storedMonsters, isMonster)),
+            "怪物数据损坏");
 }
 
 } // namespace
 
-void RequireConsistentSave(const RunState& run, const NarrativeSaveData& save, const story::Story& story) {
-    Require(run.currentDay >= 0 && run.currentDay <= LastBusinessDay, "日期损坏");
+void RequireConsistentSave(const RunState& run, const NarrativeSaveData& save, const story::Story& story,
+                           const ConfigDatabase& tables, const NarrativeRules& rules) {
+    CheckStoryPlace(run, story, rules);
     CheckStage(run, save);
     CheckFrame(save, story);
-    CheckIds(save);
+    CheckIds(save, tables);
 }
 
 } // namespace dungeon

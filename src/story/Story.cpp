@@ -138,6 +138,10 @@ void Story::JumpTo(std::string_view path) {
     Arrive(*_state, target);
 }
 
+bool Story::Declares(std::string_view variable) const {
+    return _program->InitialVariables().contains(variable);
+}
+
 Value Story::Get(std::string_view variable) const {
     return _state->Variable(*_program, variable);
 }

@@ -56,6 +56,7 @@ public:
     // Abandons all calls and choices, and goes on from the path.
     void JumpTo(std::string_view path);
 
+    bool Declares(std::string_view variable) const;
     Value Get(std::string_view variable) const;
     void Set(std::string_view variable, Value value);
     // The item of that name in the story's list definitions.

@@ -1,10 +1,14 @@
 #include "core/SaveAndLoadManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Record.h"
+#include "engine/widgets/Control.h"
 #include "narrative/ReceptionTest.h"
 #include "screens/CommissionPanel.h"
 #include "screens/DailySettlementPanel.h"
 #include "ui/SessionNavigation.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 using namespace dungeon;
 using namespace engine;
@@ -12,14 +16,15 @@ using namespace testing;
 
 namespace {
 
-using Damage = std::function<void(RunState& run, NarrativeSaveData& story)>;
+using Json = nlohmann::ordered_json;
+using Edit = std::function<void(RunState& run, NarrativeSaveData& story)>;
 
 // The saves here pass the title's validation.
 class DamagedSaveTest : public ReceptionTest {
 protected:
-    static void Write(RunState run, const Damage& damage) {
+    static void Write(RunState run, const Edit& edit) {
         auto story = FromJson<NarrativeSaveData>(run.narrativeSave);
-        damage(run, story);
+        edit(run, story);
         run.narrativeSave = ToJson(story);
         SaveAndLoadManager::Save(SaveAndLoadManager::AutomaticKey, run);
     }
@@ -39,38 +44,94 @@ protected:
     }
 };
 
-TEST_F(DamagedSaveTest, ASaveThatContradictsItselfIsReportedAndKept) {
-    const std::map<std::string, Damage> damages{
-        {"a day before the first", [](auto& run, auto&) { run.currentDay = -5; }},
-        {"an unknown stage", [](auto&, auto& story) { story.stage = "lunch"; }},
-        {"dice without a check", [](auto&, auto& story) { story.stage = NarrativeStage::Dice; }},
-        {"routing without a route", [](auto&, auto& story) { story.stage = NarrativeStage::Routing; }},
-        {"waiting for no screen", [](auto&, auto& story) { story.stage = NarrativeStage::Function; }},
-        {"nobody's check", [](auto& run, auto&) { run.pendingDice = std::make_shared<CheckPresentation>(); }},
-        {"a frame without a start", [](auto&, auto& story) { story.frame->nodes.clear(); }},
-        {"an option too many", [](auto&, auto& story) { story.frame->nodes.at(0).options.at(0).param = 99; }},
-        {"an unknown visitor", [](auto&, auto& story) { story.currentVisitor = 99; }},
-        {"an unknown commission", [](auto&, auto& story) { story.normal.emplace_back(1, 99, 1.0f); }},
-    };
+// One member of the automatic save, given a value that it should not have. No value removes the member.
+struct Damage {
+    const char* layer; // "run", "narrativeSave" or "storyState", each a text inside the one before
+    const char* member;
+    const char* value;
+    bool playsOn = false; // the game repairs it, and the day goes on
+};
 
-    ReachMenu();
-    const RunState sound = SavedRun();
-    for (const auto& [name, damage] : damages) {
-        SCOPED_TRACE(name);
-        Launch();
-        Write(sound, damage);
-        const std::string written = ToJson(SavedRun());
-        Tap("ContinueGame");
-        ExpectToBeSentToTheTitle();
-        EXPECT_EQ(ToJson(SavedRun()), written);
+void Apply(Json& record, const Damage& damage, std::string_view layer = "run") {
+    if (layer != damage.layer) {
+        const char* inner = layer == "run" ? "narrativeSave" : "storyState";
+        Json text = Json::parse(record[inner].get<std::string>());
+        Apply(text, damage, inner);
+        record[inner] = text.dump();
+    } else if (*damage.value) {
+        record[Json::json_pointer(damage.member)] = Json::parse(damage.value);
+    } else {
+        const Json::json_pointer member(damage.member);
+        record[member.parent_pointer()].erase(member.back());
     }
 }
 
-TEST_F(DamagedSaveTest, AStoryThatFailsLaterEndsTheSceneWithoutSavingTheBrokenStep) {
+TEST_F(DamagedSaveTest, ADamagedSaveIsRefusedAtTheTitleOrPlaysOn) {
+    const std::vector<Damage> damages{
+        {"run", "/currentDay", "-1"},
+        {"run", "/currentDay", "28"},
+        {"run", "/currentPhase", "0"},
+        {"run", "/pendingDice", "{}"},
+        {"run", "/monsterOffers/0", "-1"},
+        {"run", "/shopStock/999", "1"},
+        {"run", "/itemInventory/999", "1", true},
+        {"narrativeSave", "/stage", R"("x")"},
+        {"narrativeSave", "/stage", R"("dice")"},
+        {"narrativeSave", "/pendingRoute", "{}"},
+        {"narrativeSave", "/uiVersion", "-1"},
+        {"narrativeSave", "/frame/nodes", "[]"},
+        {"narrativeSave", "/frame/nodes/0/options/0/param", "99"},
+        {"narrativeSave", "/currentVisitor", "99"},
+        {"narrativeSave", "/normal/0", R"({"contractId": 99, "adventurerId": 1})"},
+        {"narrativeSave", "/storedInstances/0", R"({"monsterId": 999})"},
+        {"narrativeSave", "/board/0/shape", R"("999")", true},
+        {"narrativeSave", "/inventory/0/id", "999", true},
+        {"storyState", "/variables/day", "true"},
+        {"storyState", "/variables/day", ""},
+        {"storyState", "/variables/current_scene", R"("999")"},
+        {"storyState", "/variables/no_longer_told", "1", true},
+    };
+
+    ReachMenu();
+    Send(Lifecycle::Quit);
+    const Files::Path file = SaveAndLoadManager::GetPath(SaveAndLoadManager::AutomaticKey);
+    const Json sound = Json::parse(Files::ReadAll(file));
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(fmt::format("{} {} = {}", damage.layer, damage.member, damage.value));
+        Json damaged = sound;
+        Apply(damaged, damage);
+        Files::WriteAll(Files::BackupOf(file), sound.dump());
+        Files::WriteAll(file, damaged.dump());
+        Launch();
+
+        if (damage.playsOn) {
+            Continue();
+            ReachEvening();
+            TalkUntil([] { return CurrentRun().currentDay == 2 && Narrative().IsPreparing(); });
+            EXPECT_THAT(TakeLog(Log::Level::Error), IsEmpty());
+            continue;
+        }
+        EXPECT_FALSE(Find("ContinueGame").Get<Button>()->interactable);
+        Tap("ContinueGame");
+        Step(5);
+        EXPECT_EQ(Scenes::Active().name, SessionNavigation::TitleScene);
+        Tap("OpenSettings");
+        Tap("ReadSave");
+        EXPECT_NE(TryFind("RecoverAutomaticBackup"), nullptr);
+        EXPECT_EQ(Files::ReadAll(file), damaged.dump());
+    }
+}
+
+TEST_F(DamagedSaveTest, AStoryThatFailsLaterEndsTheSceneWithoutSavingTheBrokenStepAndIsNotOfferedAgain) {
     ReachMenu();
     ReachEvening();
     Launch();
-    Write(SavedRun(), [](RunState& run, NarrativeSaveData&) { run.currentDay = 9; });
+    // A place in the story that it could not have stopped at: past the end of a knot, where nothing leads on.
+    Write(SavedRun(), [](RunState&, NarrativeSaveData& story) {
+        Json state = Json::parse(story.storyState);
+        state["frames"] = Json::array({{{"at", "MY01_COMMISSION.0.10"}, {"temporaries", Json::object()}}});
+        story.storyState = state.dump();
+    });
     Continue();
 
     std::string lastWhole;
@@ -81,6 +142,7 @@ TEST_F(DamagedSaveTest, AStoryThatFailsLaterEndsTheSceneWithoutSavingTheBrokenSt
         return false;
     });
     ExpectToBeSentToTheTitle();
+    EXPECT_FALSE(Find("ContinueGame").Get<Button>()->interactable);
     Send(Lifecycle::Quit);
     EXPECT_EQ(SavedStory().storyState, lastWhole);
 }

@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Record.h"
 #include "engine/storage/Resources.h"
+#include "engine/widgets/Control.h"
 #include "narrative/NarrativeRuntime.h"
 #include "narrative/ReceptionTest.h"
 #include "screens/CommissionPanel.h"
@@ -172,12 +173,10 @@ TEST_F(MigrationTest, ASaveThatCannotBeMigratedIsReportedAndKept) {
     EXPECT_EQ(Scenes::Active().name, SessionNavigation::TitleScene);
     EXPECT_THAT(TakeLog(Log::Level::Error), SizeIs(1));
 
-    // Not even a quit before the boot writes over it.
+    // It is not offered again, and not even a quit writes over it.
     Settle();
-    Tap("ContinueGame");
-    ASSERT_TRUE(StepUntil([] { return UIManager::Instance() != nullptr; }));
+    EXPECT_FALSE(Find("ContinueGame").Get<Button>()->interactable);
     Send(Lifecycle::Quit);
-    TakeLog(Log::Level::Error);
     EXPECT_EQ(Files::ReadAll(file), old);
 }
 

@@ -135,7 +135,7 @@ TEST(MutationTest, ADamagedSaveIsRefusedWithAMessageOrPlaysOn) {
         std::string outcome = game.ReadLine().value_or("");
         if (const std::string end = game.Wait(); end != ChildProcess::Success)
             outcome = "ended by " + end;
-        if (outcome == Refused || outcome == GivenUp || outcome == Played)
+        if (outcome == Refused || outcome == Played)
             ++outcomes[outcome];
         else
             ADD_FAILURE() << fmt::format("mutant {} of {}, {}: {}", number, original.filename().string(),
