@@ -147,7 +147,7 @@ void DailyCommissionSystem::Present(const CommissionEntry& entry) {
     const int monsterId = Opponent(entry).value();
     const int modifier = CombatResolver::Modifier(entry.adventurerId, monsterId);
     RunState& run = RunStateManager::Instance().Run();
-    const std::string key = fmt::format("settle:{}:{}:{}:battle", run.currentDay, entry.adventurerId, entry.contractId);
+    const std::string key = BattleKey(run.currentDay, entry);
 
     // A continued run reveals the throw that it had made.
     CheckPresentationPtr check = run.pendingDice;
@@ -176,6 +176,10 @@ void DailyCommissionSystem::CommitResults() {
     const UIManager* panels = UIManager::Instance();
     if (auto* archive = panels ? panels->Get<CharacterArchivePanel>() : nullptr)
         archive->RefreshRecords();
+}
+
+std::string DailyCommissionSystem::BattleKey(int day, const CommissionEntry& entry) {
+    return fmt::format("settle:{}:{}:{}:battle", day, entry.adventurerId, entry.contractId);
 }
 
 CommissionIncomeResult DailyCommissionSystem::ComputeAll() const {

@@ -61,6 +61,8 @@ public:
     CommissionIncomeResult ComputeAll() const;
     std::vector<std::string> ResultNotes() const;
 
+    // The key of the check that shows the commission's battle on that day.
+    static std::string BattleKey(int day, const CommissionEntry& entry);
     static float RewardRate(const CommissionEntry& entry, const ContractConfig& contract);
     static float RankFactor(Level adventurer, Level monster);
     static MonsterType TargetType(const ContractConfig& contract);

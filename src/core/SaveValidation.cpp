@@ -81,6 +81,24 @@ std::unique_ptr<story::Story> LoadStoryState(const std::string& state) {
     return story;
 }
 
+// The story must be able to take its next step from where it stopped. The game's actions on the way are left out,
+// and a check, which only the game can answer, ends the look.
+void CheckNextStep(story::Story& story) {
+    struct Unanswered {};
+    bool faulted = false;
+    story.OnError = [&](const std::string&, story::ErrorType type) { faulted |= type != story::ErrorType::Warning; };
+    story.BindProcedure(StoryRewriting::ActionFunction, 1, [](story::Story::Arguments) {});
+    story.BindFunction(StoryRewriting::CheckFunction, 3,
+                       [](story::Story::Arguments) -> story::Value { throw Unanswered(); });
+    try {
+        if (story.CanContinue())
+            story.Continue();
+    } catch (const Unanswered&) {
+        return;
+    }
+    Require(!faulted, "剧情无法继续");
+}
+
 void CheckNarrative(const RunState& run) {
     NullMembers nulls;
     const auto save = FromJson<NarrativeSaveData>(run.narrativeSave, &nulls);
@@ -91,8 +109,10 @@ void CheckNarrative(const RunState& run) {
             "剧情数据损坏");
     const std::unique_ptr<story::Story> story = LoadStoryState(save.storyState);
     // An older record is upgraded when it is loaded, and only then can it be held against the story.
-    if (save.uiVersion >= NarrativeSaveData::CurrentVersion)
-        RequireConsistentSave(run, save, *story, Known().tables, Known().rules);
+    if (save.uiVersion < NarrativeSaveData::CurrentVersion)
+        return;
+    RequireConsistentSave(run, save, *story, Known().tables, Known().rules);
+    CheckNextStep(*story);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "narrative/SaveConsistency.h"
 
 #include "core/ConfigDatabase.h"
+#include "core/DailyCommissionSystem.h"
 #include "core/Ids.h"
 #include "core/RunState.h"
 #include "narrative/NarrativeRules.h"
@@ -40,6 +41,13 @@ void CheckStage(const RunState& run, const NarrativeSaveData& save) {
     Require(!dice || IsOneOf(dice->context, {"narrative", "settlement"}), "检定记录损坏");
     Require(stage != Dice || (holdsUp && dice->context == "narrative"), "检定记录与剧情阶段不符");
     Require(!dice || dice->context != "settlement" || stage == SettlementChecks, "检定记录与剧情阶段不符");
+
+    const auto isBeingFought = [&](const CommissionEntry& entry) {
+        return !entry.checksResolved && !entry.combatChecked &&
+               dice->key == DailyCommissionSystem::BattleKey(run.currentDay, entry);
+    };
+    Require(!holdsUp || dice->context != "settlement" || std::ranges::any_of(save.normal, isBeingFought),
+            "检定记录与委托不符");
 }
 
 void CheckFrame(const NarrativeSaveData& save, const story::Story& story) {
@@ -67,6 +75,11 @@ void CheckStoryPlace(const RunState& run, const story::Story& story, const Narra
     Require(!story.Declares(StoryDay) || story.Get(StoryDay) == story::Value(run.currentDay), "剧情日期与存档不符");
     const std::string scene = story.Declares(StoryScene) ? story.Get(StoryScene).Printed() : std::string();
     Require(scene.empty() || std::ranges::count(rules.scenes, scene, &SceneRule::id), "剧情场景不存在");
+    // Inside a visit's own knots, the story names that visit as its scene.
+    const std::string path = story.CurrentPath();
+    for (const SceneRule& rule : rules.scenes)
+        if (path.starts_with(rule.id + ".") || path.starts_with(rule.id + "_"))
+            Require(scene == rule.id, "剧情场景与进度不符");
 }
 
 void CheckIds(const NarrativeSaveData& save, const ConfigDatabase& config) {

@@ -89,6 +89,7 @@ TEST_F(DamagedSaveTest, ADamagedSaveIsRefusedAtTheTitleOrPlaysOn) {
         {"storyState", "/variables/day", "true"},
         {"storyState", "/variables/day", ""},
         {"storyState", "/variables/current_scene", R"("999")"},
+        {"storyState", "/variables/current_scene", ""},
         {"storyState", "/variables/no_longer_told", "1", true},
     };
 
@@ -124,12 +125,11 @@ TEST_F(DamagedSaveTest, ADamagedSaveIsRefusedAtTheTitleOrPlaysOn) {
 
 TEST_F(DamagedSaveTest, AStoryThatFailsLaterEndsTheSceneWithoutSavingTheBrokenStepAndIsNotOfferedAgain) {
     ReachMenu();
-    ReachEvening();
     Launch();
-    // A place in the story that it could not have stopped at: past the end of a knot, where nothing leads on.
+    // The first option leads past the end of a knot, where nothing leads on.
     Write(SavedRun(), [](RunState&, NarrativeSaveData& story) {
         Json state = Json::parse(story.storyState);
-        state["frames"] = Json::array({{{"at", "MY01_COMMISSION.0.10"}, {"temporaries", Json::object()}}});
+        state["choices"][0]["target"] = "MY01_COMMISSION.0.10";
         story.storyState = state.dump();
     });
     Continue();
