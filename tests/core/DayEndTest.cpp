@@ -86,4 +86,25 @@ TEST_F(DayEndTest, WithoutAStoryTheNarratorReportsOnEachVisitorOnlyAtTheScenesFi
     EXPECT_THAT(ReceiveUntilSettlement(), IsEmpty());
 }
 
+TEST_F(DayEndTest, WithoutAStoryEveryDaysCommissionsAreFoughtBeforeItsSettlement) {
+    // Every battle goes as badly as it can: the first wounds, the second kills.
+    WriteResource("Config/d100Rules.json", R"({"criticalMin": 101, "fumbleMax": 100})");
+    StartWithoutStory();
+    const auto ferdia = [] { return *CurrentRun().adventurers.Find(2); };
+    for (int day = 1; day <= 2; ++day) {
+        ASSERT_EQ(CurrentRun().currentDay, day);
+        Commissions().AddNormal(1, 2, 1);
+        ReceiveUntilSettlement();
+        ASSERT_THAT(Commissions().All(), ElementsAre(Field(&CommissionEntry::checksResolved, true))) << day;
+        EXPECT_THAT(TakeLog(Log::Level::Info), Contains(StartsWith("[战斗检定]")).Times(1)) << day;
+        if (day == 1) {
+            EXPECT_TRUE(ferdia().isSeverelyInjured);
+            CompleteSettlement();
+        }
+    }
+    EXPECT_TRUE(ferdia().isDead);
+    EXPECT_THAT(Commissions().ResultNotes(), ElementsAre(HasSubstr("没有回来。")));
+    EXPECT_THAT(ShownTexts(), Contains("普通委托\n<size=42>0</size> 金币"));
+}
+
 } // namespace
