@@ -12,7 +12,8 @@ class RunStateManager;
 class VisitSystem;
 
 // Closes a day of the game without a story: rolls the battles, fades out and in, lets the narrator report on each
-// visitor, and hands over to the settlement. The controller asks for it only once in each game scene.
+// visitor, and hands over to the settlement. The controller asks for it only once in each game scene, and on the later
+// days rolls the battles itself.
 class DailyDebriefSystem : public engine::Tracked {
 public:
     DailyDebriefSystem(RunStateManager& runState, VisitSystem& visits) : _runState(runState), _visits(visits) {}

@@ -1,5 +1,6 @@
 #include "narrative/DialogueController.h"
 
+#include "core/DailyCommissionSystem.h"
 #include "core/DailyIncomeCalculator.h"
 #include "core/SystemManager.h"
 #include "core/VisitSystem.h"
@@ -395,6 +396,12 @@ void DialogueController::FinishVisitor() {
 
 void DialogueController::EndDialogue() {
     constexpr float FadeSeconds = 2;
+    // Without a story the reception ends here every day, while the debrief that rolls the battles plays only once in
+    // a scene. Those that it rolled are not rolled again.
+    const SystemManager& systems = SystemManager::Instance();
+    if (!systems.IsStoryMode())
+        if (DailyCommissionSystem* commissions = systems.DailyCommission())
+            commissions->ResolveAllChecks();
     Screens::Close<CharacterArchivePanel>();
     Screens::Close<TalkPanel>();
     if (ScreenFader* fader = ScreenFader::Instance())
