@@ -29,7 +29,6 @@ constexpr bool IsDark(engine::Color color) {
     return (color.r + color.g + color.b) / 3 < 0.5f;
 }
 
-constexpr float CueSize = 60; // a day or phase, alone on black between screens
 constexpr float TitleSize = 42;
 constexpr float HeadingSize = 34;
 constexpr float BodySize = 28;
