@@ -28,8 +28,8 @@ public:
     // Of the ghost.
     float CellSize = Theme::CellSize;
     float Spacing = Theme::CellSpacing;
-    engine::Color ValidColor = Theme::Fits.WithAlpha(0.8f);
-    engine::Color InvalidColor = Theme::Blocked.WithAlpha(0.8f);
+    engine::Color ValidColor = Theme::Fits.WithAlpha(0.9f);
+    engine::Color InvalidColor = Theme::Blocked.WithAlpha(0.9f);
 
     static bool IsAnyDragging();
     static void CancelAllDrags() { CancelAll<ShopSlotDragger>(); }

@@ -36,8 +36,10 @@ void DialogueHistoryModel::AddChoice(const std::string& text) {
 }
 
 void DialogueHistoryModel::Restore(const std::vector<DialogueLine>& lines) {
+    // The lines may be this history's own, which clearing would take away.
+    const std::vector<DialogueLine> restored = lines;
     Clear();
-    for (const DialogueLine& line : lines)
+    for (const DialogueLine& line : restored)
         Add(line);
 }
 

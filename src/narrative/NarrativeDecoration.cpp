@@ -104,7 +104,7 @@ std::string NarrativeSystem::ResolvePortrait(const DialogueLineData& line) {
 
 std::string NarrativeSystem::ChoosePortrait(const DialogueLineData& line) {
     if (_save.activeRevengeActor > 0 && ActorIds.ValueOr(Actor(), -1) == _save.activeRevengeActor)
-        return _rules.portraitVariants.at(Actor()).at("hurt");
+        return PortraitVariant(Actor(), "hurt");
 
     if (!_portraitCues)
         _portraitCues = FromJson<std::map<std::string, PortraitCue>>(RequireResource("Narrative/portraitCues"));
@@ -124,7 +124,7 @@ std::string NarrativeSystem::ChoosePortrait(const DialogueLineData& line) {
     for (const auto& [pose, address] : poses)
         SpriteLoader::LoadAsync(address);
     const std::string pose = cue.pose == "hurt" && !cue.injury ? "serious" : cue.pose;
-    return poses.at(poses.contains(pose) ? pose : "neutral");
+    return PortraitVariant(variants->first, poses.contains(pose) ? pose : "neutral");
 }
 
 std::string NarrativeSystem::Portrait(const std::string& speaker) const {

@@ -82,7 +82,7 @@ SuccessionAssessment NarrativeSystem::AssessSuccession(int adventurerId, const S
                                 .dead = run.adventurers.at(adventurerId).isDead};
 
     std::vector<std::string> progress;
-    for (const SuccessionCondition& condition : _rules.successionRules.at(result.actor)) {
+    for (const SuccessionCondition& condition : SuccessionConditions(result.actor)) {
         const int value = stats.ValueOr(condition.stat, 0);
         result.gap = std::max(result.gap, Shortfall(condition, value));
         progress.push_back(ProgressLine(condition, value));
@@ -205,15 +205,18 @@ std::string NarrativeSystem::EndingActorCode() const {
 }
 
 std::string NarrativeSystem::EndingCGAddress() const {
-    return _rules.endingCG.at(EndingActorCode());
+    return EndingCG(EndingActorCode());
 }
 
 std::string NarrativeSystem::EndingActorName() const {
-    return AdventurerName(ActorIds.at(EndingActorCode()));
+    const std::string actor = EndingActorCode();
+    if (const int* id = ActorIds.Find(actor))
+        return AdventurerName(*id);
+    throw std::runtime_error(fmt::format("剧情结局的角色代号 {} 没有对应的冒险者。", actor));
 }
 
 std::string NarrativeSystem::BasePortrait(int adventurerId) const {
-    return _rules.portraitVariants.at(ActorCode(adventurerId)).at("neutral");
+    return PortraitVariant(ActorCode(adventurerId), "neutral");
 }
 
 bool NarrativeSystem::IsAlive(int adventurerId) const {

@@ -90,8 +90,11 @@ bool NarrativeSystem::HasFullBackground(int adventurerId) const {
 std::string NarrativeSystem::RevealedSuccessionFocus(int adventurerId) const {
     if (!HasFullBackground(adventurerId))
         return {};
-    const std::vector<SuccessionCondition>& conditions = _rules.successionRules.at(ActorCode(adventurerId));
-    return "主属性：" + StatChinese(conditions.at(0).stat) + "　副属性：" + StatChinese(conditions.at(1).stat);
+    const std::string& actor = ActorCode(adventurerId);
+    const std::vector<SuccessionCondition>& conditions = SuccessionConditions(actor);
+    if (conditions.size() < 2)
+        throw std::runtime_error(fmt::format("Narrative/rules 的 successionRules 中 {} 不足两条。", actor));
+    return "主属性：" + StatChinese(conditions[0].stat) + "　副属性：" + StatChinese(conditions[1].stat);
 }
 
 std::string NarrativeSystem::GetPortraitAddress(int adventurerId) const {
@@ -156,7 +159,28 @@ const std::string& NarrativeSystem::ActorCode(int adventurerId) {
 }
 
 const std::string& NarrativeSystem::AdventurerName(int adventurerId) const {
-    return _systems.Config()->Adventurers.at(adventurerId).name;
+    if (const AdventurerConfig* adventurer = _systems.Config()->Adventurers.Find(adventurerId))
+        return adventurer->name;
+    throw std::runtime_error(fmt::format("Config/adventurers 缺少冒险者 {}。", adventurerId));
+}
+
+const std::string& NarrativeSystem::PortraitVariant(const std::string& actor, const std::string& pose) const {
+    if (const auto poses = _rules.portraitVariants.find(actor); poses != _rules.portraitVariants.end())
+        if (const auto found = poses->second.find(pose); found != poses->second.end())
+            return found->second;
+    throw std::runtime_error(fmt::format("Narrative/rules 的 portraitVariants 缺少 {} 的 {}。", actor, pose));
+}
+
+const std::vector<SuccessionCondition>& NarrativeSystem::SuccessionConditions(const std::string& actor) const {
+    if (const auto found = _rules.successionRules.find(actor); found != _rules.successionRules.end())
+        return found->second;
+    throw std::runtime_error(fmt::format("Narrative/rules 的 successionRules 缺少 {}。", actor));
+}
+
+const std::string& NarrativeSystem::EndingCG(const std::string& actor) const {
+    if (const auto found = _rules.endingCG.find(actor); found != _rules.endingCG.end())
+        return found->second;
+    throw std::runtime_error(fmt::format("Narrative/rules 的 endingCG 缺少 {}。", actor));
 }
 
 std::string NarrativeSystem::StatChinese(SevenDimension stat) {

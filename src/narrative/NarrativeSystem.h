@@ -183,6 +183,10 @@ private:
     std::string CurrentSceneId() const;
     static std::string RequireResource(const std::string& path);
     const std::string& AdventurerName(int adventurerId) const;
+    // The rules are authored: these throw, naming the entry, when they lack it.
+    const std::string& PortraitVariant(const std::string& actor, const std::string& pose) const;
+    const std::vector<SuccessionCondition>& SuccessionConditions(const std::string& actor) const;
+    const std::string& EndingCG(const std::string& actor) const;
     bool IsHeavyRevenge() const;
     std::string RevengeAudioContext() const { return IsHeavyRevenge() ? "danger" : "uneasy"; }
     // Cues of the story stay silent while a save is being re-entered.

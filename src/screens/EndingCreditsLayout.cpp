@@ -12,6 +12,7 @@ namespace {
 
 constexpr int SortOrder = 32767;
 constexpr Color Ink{0.91f, 0.85f, 0.73f};
+constexpr Color ButtonColor{0.32f, 0.27f, 0.19f, 0.25f};
 constexpr float TextWidth = 1420;
 
 } // namespace
@@ -32,8 +33,8 @@ EndingCredits& EndingCredits::Build(const std::string& credits) {
     text.GetNode().SetHeight(text.PreferredHeight(TextWidth) + 16);
     view.content = text;
 
-    const auto place = Placement::Anchored(Anchor::Bottom, {0, 40}, {360, Theme::TouchSize});
-    Node& button = Widgets::AddSurface(root, "ReturnToTitle", place, Widgets::Surface::Plate).GetNode();
+    Node& button = root.AddChild("ReturnToTitle", Placement::Anchored(Anchor::Bottom, {0, 48}, {360, 76}));
+    button.Add<Image>(ButtonColor);
     Widgets::AddLabel(button, "Label", Placement::Stretch(), "返回主菜单", {.size = 34, .color = Ink});
     view.returnButton = Widgets::MakeClickable(button);
     return root.Add<EndingCredits>(view);

@@ -178,7 +178,7 @@ void EndingPresentationPanel::RefreshConfirmation() {
 
     _view.requestTitle->text = assessment.name;
     _view.confirmText->text =
-        "接任倾向：" + assessment.tendency + "\n<size=28>确认后无法改选；说服失败将被吞噬。</size>";
+        "接任倾向：" + assessment.tendency + "\n<size=24>确认后无法改选；说服失败将被吞噬。</size>";
     Widgets::CaptionOf(*_view.confirm).text = ConfirmCaption(assessment);
     Widgets::CaptionOf(*_view.cancel).text = expanded ? "再想一想" : "返回";
     if (!expanded)

@@ -90,8 +90,7 @@ void HUDPanel::OnInit() {
     _view.playerButton->clicked.Connect(this, &HUDPanel::TogglePlayer);
     GroupButton("Backpack").clicked.Connect(this, &TogglePanel<BackpackPanel>);
     GroupButton("Settings").clicked.Connect(this, &TogglePanel<SettingsPanel>);
-    _historyButton = GroupButton("DialogueHistory");
-    _historyButton->clicked.Connect(this, &ToggleHistory);
+    GroupButton("DialogueHistory").clicked.Connect(this, &ToggleHistory);
     _archiveButton = GroupButton("CharacterArchive");
     _archiveButton->clicked.Connect(this, &HUDPanel::ToggleArchive);
     // Its picture is greyed directly, and would turn black under the usual tint as well.
@@ -126,9 +125,8 @@ void HUDPanel::OnClose() {
 
 void HUDPanel::OnUpdate() {
     RefreshPlayerEntry();
-    // A visitor comes and goes without any figure changing, so these two are not left to the next redraw.
+    // A visitor comes and goes without any figure changing, so the archive is not left to the next redraw.
     RefreshArchiveButton();
-    _historyButton->interactable = UIManager::Showing<TalkPanel>() != nullptr;
     RefreshRevengeWarning();
 
     if (Input::ButtonWentDown(InventoryButton) && AcceptsInventoryKey())

@@ -49,7 +49,7 @@ private:
     View _view;
     engine::Handle<engine::Text> _dayText, _phaseText, _cashText, _nutrientText, _apText;
     engine::Handle<engine::Text> _remainingDays, _installmentPayment;
-    engine::Handle<engine::Button> _historyButton, _archiveButton;
+    engine::Handle<engine::Button> _archiveButton;
 };
 
 } // namespace dungeon

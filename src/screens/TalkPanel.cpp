@@ -141,8 +141,6 @@ void TalkPanel::ClearLine() {
 }
 
 void TalkPanel::OnUpdate() {
-    if (_view.characterArchiveButton)
-        _view.characterArchiveButton->interactable = CurrentVisitor() >= 0;
     if (_startPending)
         MoveNext();
 }

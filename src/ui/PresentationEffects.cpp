@@ -170,7 +170,7 @@ void PresentationEffects::OnCreate() {
     AddEdgeStrips(_edges->GetNode());
 
     _caption = Widgets::AddLabel(root, "TransitionCaption", Placement::At({}, {1400, 150}), "",
-                                 {.size = Theme::CueSize, .color = CaptionColor});
+                                 {.size = Theme::TitleSize, .color = CaptionColor});
 }
 
 void PresentationEffects::OnDestroy() {

@@ -20,16 +20,15 @@ constexpr engine::Color FadedBrown{0.42f, 0.30f, 0.15f};
 constexpr engine::Color Ground{0.078f, 0.055f, 0.043f};
 constexpr engine::Color Dim{0.035f, 0.027f, 0.024f, 0.72f};
 
-// The cells under a dragged monster: moss where it fits, brick where it does not.
-constexpr engine::Color Fits{0.52f, 0.74f, 0.36f};
-constexpr engine::Color Blocked{0.84f, 0.34f, 0.26f};
+// The cells under a dragged monster: green where it fits, red where it does not.
+constexpr engine::Color Fits{0.4f, 1, 0.4f};
+constexpr engine::Color Blocked{1, 0.4f, 0.4f};
 
 // Dark text stands on a light ground, and wants dark accents.
 constexpr bool IsDark(engine::Color color) {
     return (color.r + color.g + color.b) / 3 < 0.5f;
 }
 
-constexpr float CueSize = 60; // a day or phase, alone on black between screens
 constexpr float TitleSize = 42;
 constexpr float HeadingSize = 34;
 constexpr float BodySize = 28;

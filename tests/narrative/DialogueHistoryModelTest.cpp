@@ -35,6 +35,10 @@ TEST(DialogueHistoryModel, KeepsTheFirstLineOfEachRecordIdAndEveryLineWithoutOne
     EXPECT_THAT(Contents(history.Lines()), ElementsAre("x", "z"));
     EXPECT_FALSE(history.TryAdd({.recordId = "r"}));
     EXPECT_TRUE(history.TryAdd({.recordId = "3:line:0"})) << "restoring forgets the ids it replaced";
+
+    history.Restore(history.Lines());
+    EXPECT_THAT(Contents(history.Lines()), ElementsAre("x", "z", ""));
+    EXPECT_FALSE(history.TryAdd({.recordId = "r"})) << "restoring from its own lines keeps their ids";
 }
 
 TEST(DialogueHistoryModel, ADaysLinesAreReadFromTheLiveListAndNoDayHasNone) {

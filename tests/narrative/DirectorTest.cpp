@@ -17,6 +17,10 @@
 #include "screens/RouteSelectionPanel.h"
 #include "ui/ToastManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 using namespace dungeon;
 using namespace engine;
 using namespace testing;
@@ -224,6 +228,24 @@ TEST_F(DirectorTest, AuthoringErrorsAreNamed) {
                 ThrowsMessage<std::exception>(StrEq("剧情检定没有对应节点配置：NOWHERE.1 / influence")));
     Adventurer(Myth).isDead = true;
     EXPECT_FALSE(Narrative().Check("influence", "MY", 0));
+}
+
+TEST_F(DirectorTest, RulesThatLackAnActorsEntryNameIt) {
+    auto rules = nlohmann::ordered_json::parse(std::ifstream(FIXTURE_STORIES_DIR "/revenge/Narrative/rules.json"));
+    for (const char* table : {"portraitVariants", "successionRules", "endingCG"})
+        rules[table].erase("FE");
+    WriteResource("Narrative/rules.json", rules.dump());
+    Launch();
+    StartNewGame();
+
+    const auto names = [](const char* message) { return ThrowsMessage<std::runtime_error>(StrEq(message)); };
+    EXPECT_THAT([] { Narrative().BasePortrait(Ferdia); },
+                names("Narrative/rules 的 portraitVariants 缺少 FE 的 neutral。"));
+    EXPECT_THAT([] { Narrative().AssessSuccession(Ferdia); }, names("Narrative/rules 的 successionRules 缺少 FE。"));
+    Act("ending kind=succession actor=FE");
+    EXPECT_THAT([] { Narrative().EndingCGAddress(); }, names("Narrative/rules 的 endingCG 缺少 FE。"));
+    Act("ending kind=succession actor=XX");
+    EXPECT_THAT([] { Narrative().EndingActorName(); }, names("剧情结局的角色代号 XX 没有对应的冒险者。"));
 }
 
 TEST_F(DirectorTest, ADayActionForTodayKeepsTheCalendarAndTheEveningLetsTheVisitorGo) {

@@ -208,6 +208,17 @@ TEST_F(TalkScreenTest, AKeyboardAloneCanThrowTheCoinAndConfirmTheCheck) {
     EXPECT_FALSE(CurrentRun().pendingDice);
 }
 
+TEST_F(TalkScreenTest, TheArchiveButtonWithoutAVisitorOnlyWarns) {
+    StartNewGame();
+    CreateCharacter();
+    ASSERT_TRUE(StepUntil([] { return UI().IsOpen<TalkPanel>() && !Line().empty(); }));
+    Settle();
+    TakeLog(Log::Level::Warning);
+    Tap(*Talk().GetNode().FindDescendant("CharacterArchiveButton"));
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre("[TalkPanel] 当前没有访客，无法刷新档案"));
+    EXPECT_FALSE(UI().IsOpen<CharacterArchivePanel>());
+}
+
 TEST_F(TalkScreenTest, TheArchiveFollowsTheVisitorAndKeepsItsTaps) {
     ReachMenu();
     UseFromBackpack(ItemIds::Lens);
