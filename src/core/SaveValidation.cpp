@@ -81,22 +81,31 @@ std::unique_ptr<story::Story> LoadStoryState(const std::string& state) {
     return story;
 }
 
-// The story must be able to take its next step from where it stopped. The game's actions on the way are left out,
-// and a check, which only the game can answer, ends the look.
-void CheckNextStep(story::Story& story) {
+// The story must be able to take its next step from where it stopped, and after each choice when it waits for one.
+// The game's actions on the way are left out, and a check, which only the game can answer, ends the look.
+void CheckNextSteps(const std::string& state, std::size_t choices) {
     struct Unanswered {};
-    bool faulted = false;
-    story.OnError = [&](const std::string&, story::ErrorType type) { faulted |= type != story::ErrorType::Warning; };
-    story.BindProcedure(StoryRewriting::ActionFunction, 1, [](story::Story::Arguments) {});
-    story.BindFunction(StoryRewriting::CheckFunction, 3,
-                       [](story::Story::Arguments) -> story::Value { throw Unanswered(); });
-    try {
-        if (story.CanContinue())
-            story.Continue();
-    } catch (const Unanswered&) {
-        return;
+    for (std::size_t choice = 0; choice < std::max<std::size_t>(choices, 1); ++choice) {
+        const std::unique_ptr<story::Story> story = LoadStoryState(state);
+        bool faulted = false;
+        story->OnError = [&](const std::string&, story::ErrorType type) {
+            faulted |= type != story::ErrorType::Warning;
+        };
+        story->BindProcedure(StoryRewriting::ActionFunction, 1, [](story::Story::Arguments) {});
+        story->BindFunction(StoryRewriting::CheckFunction, 3,
+                            [](story::Story::Arguments) -> story::Value { throw Unanswered(); });
+        try {
+            if (choices > 0)
+                story->Choose(static_cast<int>(choice));
+            if (story->CanContinue())
+                story->Continue();
+        } catch (const Unanswered&) {
+            continue;
+        } catch (const story::StoryError&) {
+            faulted = true;
+        }
+        Require(!faulted, "剧情无法继续");
     }
-    Require(!faulted, "剧情无法继续");
 }
 
 void CheckNarrative(const RunState& run) {
@@ -112,7 +121,7 @@ void CheckNarrative(const RunState& run) {
     if (save.uiVersion < NarrativeSaveData::CurrentVersion)
         return;
     RequireConsistentSave(run, save, *story, Known().tables, Known().rules);
-    CheckNextStep(*story);
+    CheckNextSteps(save.storyState, story->CurrentChoices().size());
 }
 
 } // namespace

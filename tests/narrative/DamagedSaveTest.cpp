@@ -91,6 +91,7 @@ TEST_F(DamagedSaveTest, ADamagedSaveIsRefusedAtTheTitleOrPlaysOn) {
         {"storyState", "/variables/current_scene", R"("999")"},
         {"storyState", "/variables/current_scene", ""},
         {"storyState", "/variables/no_longer_told", "1", true},
+        {"storyState", "/choices/0/target", R"("MY01_COMMISSION.0.10")"}, // past the end of the knot
     };
 
     ReachMenu();
@@ -123,16 +124,11 @@ TEST_F(DamagedSaveTest, ADamagedSaveIsRefusedAtTheTitleOrPlaysOn) {
     }
 }
 
-TEST_F(DamagedSaveTest, AStoryThatFailsLaterEndsTheSceneWithoutSavingTheBrokenStepAndIsNotOfferedAgain) {
+TEST_F(DamagedSaveTest, AStoryThatFailsInPlayEndsTheSceneWithoutSavingTheBrokenStepAndIsNotOfferedAgain) {
     ReachMenu();
-    Launch();
-    // The first option leads past the end of a knot, where nothing leads on.
-    Write(SavedRun(), [](RunState&, NarrativeSaveData& story) {
-        Json state = Json::parse(story.storyState);
-        state["choices"][0]["target"] = "MY01_COMMISSION.0.10";
-        story.storyState = state.dump();
-    });
-    Continue();
+    ReachEvening();
+    // The story will find the calendar out of step only when the next day begins.
+    CurrentRun().currentDay = 9;
 
     std::string lastWhole;
     TalkUntil([&] {
