@@ -53,6 +53,9 @@ void CheckStage(const RunState& run, const NarrativeSaveData& save) {
 void CheckFrame(const NarrativeSaveData& save, const story::Story& story) {
     const bool choosesSuccessor = IsOneOf(save.stage, {EndingSelection, EndingConfirm});
     Require(!choosesSuccessor || !story.CurrentChoices().empty(), "剧情没有等待接任者的选择");
+    // The commission screen answers the story's decision, which is to accept or to refuse.
+    Require(save.stage != Commission || story.CanContinue() || story.CurrentChoices().size() == 2,
+            "委托与剧情状态不符");
     if (!save.frame)
         return;
     const std::vector<DialogueNode>& nodes = save.frame->nodes;
