@@ -78,10 +78,11 @@ void CheckStoryPlace(const RunState& run, const story::Story& story, const Narra
     Require(!story.Declares(StoryDay) || story.Get(StoryDay) == story::Value(run.currentDay), "剧情日期与存档不符");
     const std::string scene = story.Declares(StoryScene) ? story.Get(StoryScene).Printed() : std::string();
     Require(scene.empty() || std::ranges::count(rules.scenes, scene, &SceneRule::id), "剧情场景不存在");
-    // Inside a visit's own knots, the story names that visit as its scene.
+    // Within the parts of a visit, the story names that visit as its scene. Its first knot does so only once the
+    // visitor turns out to be alive.
     const std::string path = story.CurrentPath();
     for (const SceneRule& rule : rules.scenes)
-        if (path.starts_with(rule.id + ".") || path.starts_with(rule.id + "_"))
+        if (path.starts_with(rule.id + "_"))
             Require(scene == rule.id, "剧情场景与进度不符");
 }
 

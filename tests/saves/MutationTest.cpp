@@ -113,7 +113,7 @@ void ContinueAndReport(const fs::path& folder) {
     ChildProcess::Say(outcome.starts_with("stuck") ? Continue(folder, "idle") : outcome);
 }
 
-TEST(MutationTest, ADamagedSaveIsRefusedWithAMessageOrPlaysOn) {
+TEST(MutationTest, ADamagedSaveIsRefusedAtTheTitleOrPlaysOn) {
     const ScratchFolder scratch;
     const char* keptSaves = std::getenv("SAVES_DIR");
     const std::vector<fs::path> saves = RealSaves(keptSaves ? keptSaves : scratch.Path());
