@@ -42,6 +42,7 @@ void CheckStage(const RunState& run, const NarrativeSaveData& save) {
     Require(stage != Dice || (holdsUp && dice->context == "narrative"), "检定记录与剧情阶段不符");
     Require(!dice || dice->context != "settlement" || stage == SettlementChecks, "检定记录与剧情阶段不符");
 
+    // A battle on the dice screen is one of the day's commissions that is still to be fought.
     const auto isBeingFought = [&](const CommissionEntry& entry) {
         return !entry.checksResolved && !entry.combatChecked &&
                dice->key == DailyCommissionSystem::BattleKey(run.currentDay, entry);
