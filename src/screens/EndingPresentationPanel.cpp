@@ -103,10 +103,15 @@ bool EndingPresentationPanel::OnEscapePressed() {
 }
 
 void EndingPresentationPanel::OnUpdate() {
-    if (!IsOpen() || GuideHelpOverlay::BlocksInput())
+    if (!IsOpen())
         return;
-    PollSelectionKeys();
+    // A highlight that was under way still settles behind the guide; only the player's input waits for it.
+    const bool blocked = GuideHelpOverlay::BlocksInput();
+    if (!blocked)
+        PollSelectionKeys();
     AnimateHighlight();
+    if (blocked)
+        return;
     const bool goOn = Input::PrimaryPointerWentDown() || Input::WentDown(Key::Return) || Input::WentDown(Key::Space);
     if (goOn && _cgReady && IsOnTop())
         StartRoutine(FinishPicture());
