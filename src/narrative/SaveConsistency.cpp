@@ -17,7 +17,13 @@ namespace {
 using namespace NarrativeStage;
 
 constexpr const char* StoryDay = "day";
+constexpr const char* StoryOrder = "order";
 constexpr const char* StoryScene = "current_scene";
+constexpr const char* StoryActor = "current_actor";
+
+std::string Printed(const story::Story& story, const char* variable) {
+    return story.Declares(variable) ? story.Get(variable).Printed() : std::string();
+}
 
 void Require(bool holds, const char* problem) {
     if (!holds)
@@ -70,14 +76,25 @@ void CheckFrame(const NarrativeSaveData& save, const story::Story& story) {
             Require(option.param >= 0 && option.param < std::ssize(story.CurrentChoices()), "对话选项与剧情状态不符");
 }
 
-// The story keeps a calendar of its own, which its day action holds level with the run's, and names its visits after
-// the rules' scenes.
+// The story keeps a calendar of its own, which its day action holds level with the run's, counts the day's visits
+// as the rules order them, and names its visits and visitors after the rules' scenes and the adventurers.
 void CheckStoryPlace(const RunState& run, const story::Story& story, const NarrativeRules& rules) {
     Require(run.currentDay >= 0 && run.currentDay <= LastBusinessDay && run.currentPhase >= 1 &&
                 run.currentPhase <= LastPhase,
             "日期损坏");
     Require(!story.Declares(StoryDay) || story.Get(StoryDay) == story::Value(run.currentDay), "剧情日期与存档不符");
-    const std::string scene = story.Declares(StoryScene) ? story.Get(StoryScene).Printed() : std::string();
+
+    // One past the day's last visit, once its visitors are all received.
+    int lastOrder = 0;
+    for (const SceneRule& rule : rules.scenes)
+        if (rule.day == run.currentDay)
+            lastOrder = std::max(lastOrder, rule.order);
+    const int order = story.Declares(StoryOrder) ? story.Get(StoryOrder).AsInt() : 0;
+    Require(order >= 0 && order <= lastOrder + 1, "剧情进度损坏");
+
+    const std::string actor = Printed(story, StoryActor);
+    Require(actor.empty() || std::ranges::count(ActorCodes, actor), "来访者不存在");
+    const std::string scene = Printed(story, StoryScene);
     Require(scene.empty() || std::ranges::count(rules.scenes, scene, &SceneRule::id), "剧情场景不存在");
     // Within the parts of a visit, the story names that visit as its scene. Its first knot does so only once the
     // visitor turns out to be alive.
