@@ -24,9 +24,11 @@ void Require(bool holds, const char* message) {
         throw std::runtime_error(message);
 }
 
+constexpr const char* NotAnObject = "Expected an object.";
+
 void RequireObject(const std::string& text) {
     if (JsonValue::Parse(text).kind != JsonValue::Kind::Object)
-        throw JsonError("Expected an object.");
+        throw JsonError(NotAnObject);
 }
 
 bool NoneIsNull(const NullMembers& nulls, std::initializer_list<const char*> members) {
@@ -111,6 +113,9 @@ void CheckNextSteps(const std::string& state, std::size_t choices) {
 void CheckNarrative(const RunState& run) {
     NullMembers nulls;
     const auto save = FromJson<NarrativeSaveData>(run.narrativeSave, &nulls);
+    // A null record would read as an empty one; like any other value that is not an object, it is no record at all.
+    if (nulls.contains(""))
+        throw JsonError(NotAnObject);
     Require(!IsBlank(save.storyState) && !IsBlank(save.stage), "剧情进度缺失");
     Require(NoneIsNull(nulls, {"normal", "inventory", "board", "settledDays", "paidPhases", "lensUses", "returnStates",
                                "revengeDue", "displayed", "registeredInfo", "backgroundLevels"}) &&

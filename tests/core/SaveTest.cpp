@@ -109,6 +109,7 @@ TEST_F(SaveTest, EachKindOfDamageHasItsMessage) {
         {"/shopStock", nullptr, "经营数据损坏"},
         {"/narrativeSave", " ", ""},
         {"/narrativeSave", "{}", "剧情进度缺失"},
+        {"/narrativeSave", "null", "Expected an object."},
         {"/narrativeSave", R"({"storyState": "{}", "board": null})", "剧情数据损坏"},
         {"/narrativeSave", R"({"storyState": "[]"})", "Expected an object."},
         {"/narrativeSave", R"({"storyState": "{}"})", "剧情资源缺失"},

@@ -109,6 +109,17 @@ TEST_F(TitleTest, TheBackKeyClosesTheSettingsThenAsksToQuitAndNeverActsTwice) {
     EXPECT_TRUE(App().HasQuit());
 }
 
+TEST_F(TitleTest, TheBackKeyIsSwallowedUntilTheFrameAfterTheTitleHasLoaded) {
+    ReachFirstPreparation();
+    AskToReturnToTitle();
+    Tap("Accept");
+    ASSERT_TRUE(StepUntil([] { return Scenes::Active().name == SessionNavigation::TitleScene; }));
+    PressKey(Key::Back);
+    EXPECT_FALSE(SessionNavigation::IsShowing());
+    PressKey(Key::Back);
+    EXPECT_THAT(ShownTexts(), testing::Contains("退出游戏？"));
+}
+
 TEST_F(TitleTest, OnlyOneQuestionIsOpenAtATime) {
     std::string answered;
     const auto ask = [&](const std::string& question) {
