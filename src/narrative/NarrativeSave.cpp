@@ -34,6 +34,8 @@
 #include "ui/SessionNavigation.h"
 #include "ui/ToastManager.h"
 
+#include <fmt/core.h>
+
 namespace dungeon {
 
 using namespace engine;
@@ -165,10 +167,15 @@ void NarrativeSystem::StartNewStory() {
     Run().currentPhase = 1;
     PresentationEffects::PrepareOpening();
 
-    for (const auto& [actor, values] : _rules.initialStats)
-        if (AdventurerRuntimeData* adventurer = TryActor(actor))
-            for (std::size_t index = 0; index < AllSevenDimensions.size(); ++index)
-                adventurer->currentSevenStats[AllSevenDimensions[index]] = values.at(index);
+    for (const auto& [actor, values] : _rules.initialStats) {
+        AdventurerRuntimeData* adventurer = TryActor(actor);
+        if (!adventurer)
+            continue;
+        if (values.size() < AllSevenDimensions.size())
+            throw std::runtime_error(fmt::format("Narrative/rules 的 initialStats 中 {} 不足七项。", actor));
+        for (std::size_t index = 0; index < AllSevenDimensions.size(); ++index)
+            adventurer->currentSevenStats[AllSevenDimensions[index]] = values[index];
+    }
 }
 
 void NarrativeSystem::LoadSavedStory() {

@@ -256,6 +256,23 @@ TEST_F(MythsFirstDayTest, EveryScheduledVisitOffersItsCommission) {
     }
 }
 
+// The same controller with the story: a choice that is called off stays on the screen, and nothing of it is kept.
+using StoryOptionTest = ReceptionTest;
+
+TEST_F(StoryOptionTest, ACalledOffChoiceKeepsItsOptionsAndLeavesNoRecord) {
+    ReachMenu();
+    const Texts options = Options();
+    const Texts history = History();
+    DialogueCallbackRegistry::Register(DialogueOption::OpenBackpackKey,
+                                       [](const DialogueOption&) { return DialogueOptionResult{.cancelJump = true}; });
+
+    Choose("背包");
+    EXPECT_EQ(Options(), options);
+    EXPECT_EQ(History(), history);
+    EXPECT_EQ(Narrative().Stage(), NarrativeStage::Playing);
+    EXPECT_THAT(Adventurer(Myth).historyDialogue, Not(Contains("你：背包")));
+}
+
 using ButtonExpanderTest = EngineTest;
 
 TEST_F(ButtonExpanderTest, ANodeOrOptionKeepsWhatItSaysItself) {

@@ -2,9 +2,11 @@
 #include "board/StageController.h"
 #include "core/ConfigDatabase.h"
 #include "core/Events.h"
+#include "core/GameBootstrap.h"
 #include "core/Ids.h"
 #include "core/MonsterStorageModel.h"
 #include "core/SaveAndLoadManager.h"
+#include "core/SystemManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Record.h"
 #include "narrative/ReceptionTest.h"
@@ -14,6 +16,10 @@
 #include "screens/PlayerBuildPanel.h"
 #include "screens/TalkPanel.h"
 #include "ui/PresentationEffects.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 using namespace dungeon;
 using namespace engine;
@@ -269,6 +275,15 @@ TEST_F(ResumeTest, ARunFromBeforeTheStoryIsBackedUpAndStartsOver) {
     EXPECT_EQ(CurrentRun().currentDay, 0);
     EXPECT_TRUE(Narrative().NeedsPlayerCreation());
     EXPECT_EQ(SaveAndLoadManager::Load("run_state_before_story27").currentDay, 5);
+}
+
+TEST_F(ResumeTest, StartingValuesThatAreTooFewNameTheActorAndStopTheStart) {
+    auto rules = nlohmann::ordered_json::parse(std::ifstream(FIXTURE_STORIES_DIR "/revenge/Narrative/rules.json"));
+    rules["initialStats"]["FE"] = {50, 50, 50};
+    WriteResource("Narrative/rules.json", rules.dump());
+    Scenes::CreateRoot("Bootstrap").Add<GameBootstrap>(true);
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("Narrative/rules 的 initialStats 中 FE 不足七项。"));
+    EXPECT_FALSE(SystemManager::Instance().IsInitialized());
 }
 
 } // namespace
