@@ -60,9 +60,6 @@ void CheckStage(const RunState& run, const NarrativeSaveData& save) {
 void CheckFrame(const NarrativeSaveData& save, const story::Story& story) {
     const bool choosesSuccessor = IsOneOf(save.stage, {EndingSelection, EndingConfirm});
     Require(!choosesSuccessor || !story.CurrentChoices().empty(), "剧情没有等待接任者的选择");
-    // The commission screen answers the story's decision, which is to accept or to refuse.
-    Require(save.stage != Commission || story.CanContinue() || story.CurrentChoices().size() == 2,
-            "委托与剧情状态不符");
     if (!save.frame)
         return;
     const std::vector<DialogueNode>& nodes = save.frame->nodes;
@@ -104,6 +101,18 @@ void CheckStoryPlace(const RunState& run, const story::Story& story, const Narra
             Require(scene == rule.id, "剧情场景与进度不符");
 }
 
+// The commission screen answers the current scene's decision, to accept or to refuse, which the story waits at or is
+// on its way to.
+void CheckCommission(const NarrativeSaveData& save, const story::Story& story, const NarrativeRules& rules) {
+    if (save.stage != Commission)
+        return;
+    const auto scene = std::ranges::find(rules.scenes, Printed(story, StoryScene), &SceneRule::id);
+    Require(scene != rules.scenes.end(), "委托与剧情状态不符");
+    const std::string knot = scene->commissionPath.substr(0, scene->commissionPath.find('.'));
+    Require(story.CurrentPath().starts_with(knot + ".") && (story.CanContinue() || story.CurrentChoices().size() == 2),
+            "委托与剧情状态不符");
+}
+
 void CheckIds(const NarrativeSaveData& save, const ConfigDatabase& config) {
     const auto isKnown = [&](const auto& job) {
         return config.Contracts.contains(job.contractId) && config.Adventurers.contains(job.adventurerId);
@@ -128,6 +137,7 @@ void RequireConsistentSave(const RunState& run, const NarrativeSaveData& save, c
     CheckStoryPlace(run, story, rules);
     CheckStage(run, save);
     CheckFrame(save, story);
+    CheckCommission(save, story, rules);
     CheckIds(save, tables);
 }
 

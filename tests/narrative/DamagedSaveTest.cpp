@@ -77,6 +77,7 @@ TEST_F(DamagedSaveTest, ADamagedSaveIsRefusedAtTheTitleOrPlaysOn) {
         {"run", "/itemInventory/999", "1", true},
         {"narrativeSave", "/stage", R"("x")"},
         {"narrativeSave", "/stage", R"("dice")"},
+        {"narrativeSave", "/stage", R"("commission")"}, // at the visitor's menu, not at the decision
         {"narrativeSave", "/pendingRoute", "{}"},
         {"narrativeSave", "/uiVersion", "-1"},
         {"narrativeSave", "/frame/nodes", "[]"},
