@@ -45,7 +45,10 @@ void CheckStage(const RunState& run, const NarrativeSaveData& save) {
     const CheckPresentationPtr& dice = run.pendingDice;
     const bool holdsUp = dice && !dice->confirmed;
     Require(!dice || IsOneOf(dice->context, {"narrative", "settlement"}), "检定记录损坏");
-    Require(stage != Dice || (holdsUp && dice->context == "narrative"), "检定记录与剧情阶段不符");
+    // A story check that waits for its throw waits on the dice screen, and nowhere else; once thrown, it waits for the
+    // story to read its line again.
+    Require((stage == Dice) == (holdsUp && dice->context == "narrative"), "检定记录与剧情阶段不符");
+    Require(!dice || dice->context != "narrative" || !dice->confirmed || stage == Playing, "检定记录与剧情阶段不符");
     Require(!dice || dice->context != "settlement" || stage == SettlementChecks, "检定记录与剧情阶段不符");
 
     // A battle on the dice screen is one of the day's commissions that is still to be fought.
@@ -101,10 +104,10 @@ void CheckStoryPlace(const RunState& run, const story::Story& story, const Narra
             Require(scene == rule.id, "剧情场景与进度不符");
 }
 
-// The commission screen answers the current scene's decision, to accept or to refuse, which the story waits at or is
-// on its way to.
+// The commission screen and the route that follows it answer the current scene's decision, to accept or to refuse,
+// which the story waits at or is on its way to.
 void CheckCommission(const NarrativeSaveData& save, const story::Story& story, const NarrativeRules& rules) {
-    if (save.stage != Commission)
+    if (save.stage != Commission && save.stage != Routing)
         return;
     const auto scene = std::ranges::find(rules.scenes, Printed(story, StoryScene), &SceneRule::id);
     Require(scene != rules.scenes.end(), "委托与剧情状态不符");
