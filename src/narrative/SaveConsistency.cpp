@@ -96,12 +96,15 @@ void CheckStoryPlace(const RunState& run, const story::Story& story, const Narra
     Require(actor.empty() || std::ranges::count(ActorCodes, actor), "来访者不存在");
     const std::string scene = Printed(story, StoryScene);
     Require(scene.empty() || std::ranges::count(rules.scenes, scene, &SceneRule::id), "剧情场景不存在");
-    // Within the parts of a visit, the story names that visit as its scene. Its first knot does so only once the
-    // visitor turns out to be alive.
-    const std::string path = story.CurrentPath();
-    for (const SceneRule& rule : rules.scenes)
-        if (path.starts_with(rule.id + "_"))
-            Require(scene == rule.id, "剧情场景与进度不符");
+    // Within the parts of a visit, where the story is and where its choices lead, it names that visit as its scene.
+    // Its first knot does so only once the visitor turns out to be alive.
+    std::vector<std::string> paths{story.CurrentPath()};
+    for (const story::Choice& choice : story.CurrentChoices())
+        paths.push_back(choice.targetPath);
+    for (const std::string& path : paths)
+        for (const SceneRule& rule : rules.scenes)
+            if (path.starts_with(rule.id + "_"))
+                Require(scene == rule.id, "剧情场景与进度不符");
 }
 
 // The commission screen and the route that follows it answer the current scene's decision, to accept or to refuse,
@@ -120,7 +123,12 @@ void CheckIds(const NarrativeSaveData& save, const ConfigDatabase& config) {
     const auto isKnown = [&](const auto& job) {
         return config.Contracts.contains(job.contractId) && config.Adventurers.contains(job.adventurerId);
     };
-    Require(std::ranges::all_of(save.normal, isKnown) && (!save.pendingRoute || isKnown(*save.pendingRoute)),
+    // A commission without a target of its own takes its contract's.
+    const auto aimsAtAMonster = [&](const CommissionEntry& job) {
+        return job.targetMonsterId <= 0 || config.Monsters.contains(job.targetMonsterId);
+    };
+    Require(std::ranges::all_of(save.normal, isKnown) && std::ranges::all_of(save.normal, aimsAtAMonster) &&
+                (!save.pendingRoute || isKnown(*save.pendingRoute)),
             "委托记录损坏");
     for (const int visitor : {save.currentVisitor, save.departingVisitor})
         Require(visitor <= 0 || config.Adventurers.contains(visitor), "来访者不存在");
