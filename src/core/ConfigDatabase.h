@@ -46,6 +46,8 @@ public:
     // Negative once the phase is overdue.
     int GetRemainingDays(int currentDay, int currentPhase) const;
     int GetInstallmentPayment(int phase) const;
+    // A monster has a row in both the monster and the item tables.
+    bool HasMonster(int id) const { return Monsters.contains(id) && Items.contains(id); }
     std::vector<std::string> GetDrops(MonsterType monsterType) const;
 
     // An adventurer's row, or none, in a form that stays valid when the tables are loaded again.

@@ -63,18 +63,22 @@ const KnownData& Known() {
 // The shop lays out what the tables know of.
 void CheckBusiness(const RunState& run) {
     const ConfigDatabase& tables = Known().tables;
-    const auto isMonster = [&](int id) { return tables.Monsters.contains(id) && tables.Items.contains(id); };
+    const auto isMonster = [&](int id) { return tables.HasMonster(id); };
     const auto isItem = [&](const auto& stock) { return tables.Items.contains(stock.first); };
     Require(run.currentDay >= 0, "日期损坏");
     Require(std::ranges::all_of(run.monsterOffers, isMonster) && std::ranges::all_of(run.shopStock, isItem),
             "经营数据损坏");
 }
 
-std::unique_ptr<story::Story> LoadStoryState(const std::string& state) {
-    RequireObject(state);
+std::shared_ptr<const story::Program> PreparedProgram() {
     const std::optional<std::string> source = Resources::LoadText("Narrative/story27");
     Require(source.has_value(), "剧情资源缺失");
-    auto story = std::make_unique<story::Story>(PreparedStory::Of(*source)->program);
+    return PreparedStory::Of(*source)->program;
+}
+
+std::unique_ptr<story::Story> LoadStoryState(const std::shared_ptr<const story::Program>& program,
+                                             const std::string& state) {
+    auto story = std::make_unique<story::Story>(program);
     try {
         story->LoadState(state);
     } catch (const story::StoryError&) {
@@ -85,10 +89,11 @@ std::unique_ptr<story::Story> LoadStoryState(const std::string& state) {
 
 // The story must be able to take its next step from where it stopped, and after each choice when it waits for one.
 // The game's actions on the way are left out, and a check, which only the game can answer, ends the look.
-void CheckNextSteps(const std::string& state, std::size_t choices) {
+void CheckNextSteps(const std::shared_ptr<const story::Program>& program, const std::string& state,
+                    std::size_t choices) {
     struct Unanswered {};
     for (std::size_t choice = 0; choice < std::max<std::size_t>(choices, 1); ++choice) {
-        const std::unique_ptr<story::Story> story = LoadStoryState(state);
+        const std::unique_ptr<story::Story> story = LoadStoryState(program, state);
         bool faulted = false;
         story->OnError = [&](const std::string&, story::ErrorType type) {
             faulted |= type != story::ErrorType::Warning;
@@ -121,12 +126,14 @@ void CheckNarrative(const RunState& run) {
                                "revengeDue", "displayed", "registeredInfo", "backgroundLevels"}) &&
                 save.uiVersion >= 0,
             "剧情数据损坏");
-    const std::unique_ptr<story::Story> story = LoadStoryState(save.storyState);
+    RequireObject(save.storyState);
+    const std::shared_ptr<const story::Program> program = PreparedProgram();
+    const std::unique_ptr<story::Story> story = LoadStoryState(program, save.storyState);
     // An older record is upgraded when it is loaded, and only then can it be held against the story.
     if (save.uiVersion < NarrativeSaveData::CurrentVersion)
         return;
     RequireConsistentSave(run, save, *story, Known().tables, Known().rules);
-    CheckNextSteps(save.storyState, story->CurrentChoices().size());
+    CheckNextSteps(program, save.storyState, story->CurrentChoices().size());
 }
 
 } // namespace

@@ -134,7 +134,7 @@ void CheckIds(const NarrativeSaveData& save, const ConfigDatabase& config) {
         Require(visitor <= 0 || config.Adventurers.contains(visitor), "来访者不存在");
     Require(save.stage != EndingConfirm || config.Adventurers.contains(save.endingCandidate), "接任者不存在");
 
-    const auto isMonster = [&](int id) { return config.Monsters.contains(id) && config.Items.contains(id); };
+    const auto isMonster = [&](int id) { return config.HasMonster(id); };
     Require(std::ranges::all_of(save.storedInstances.value_or(std::vector<MonsterInstance>()), isMonster,
                                 &MonsterInstance::monsterId) &&
                 (save.storedInstances || std::ranges::all_of(save.storedMonsters, isMonster)),
