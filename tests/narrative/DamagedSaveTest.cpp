@@ -78,6 +78,7 @@ TEST_F(DamagedSaveTest, ADamagedSaveIsRefusedAtTheTitleOrPlaysOn) {
         {"narrativeSave", "/stage", R"("x")"},
         {"narrativeSave", "/stage", R"("dice")"},
         {"narrativeSave", "/stage", R"("commission")"}, // at the visitor's menu, not at the decision
+        {"narrativeSave", "/stage", R"("function")"},   // waiting for no screen
         {"narrativeSave", "/pendingRoute", "{}"},
         {"narrativeSave", "/uiVersion", "-1"},
         {"narrativeSave", "/frame/nodes", "[]"},
